@@ -1,0 +1,76 @@
+#include "harness.h"
+
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+static const std::string rule(74, '_');
+
+const std::string banner = "Simple example using Multidimensional Logic\nVelthorpe\n\n";
+
+const char *const asked[20] = {
+    "Is 0 older than 1? (y/n)\n",   "Is 0 older than 2? (y/n)\n",   "Is 0 older than 3? (y/n)\n",
+    "Is 0 older than 4? (y/n)\n",   "Is 0 younger than 1? (y/n)\n", "Is 1 older than 2? (y/n)\n",
+    "Is 1 older than 3? (y/n)\n",   "Is 1 older than 4? (y/n)\n",   "Is 0 younger than 2? (y/n)\n",
+    "Is 1 younger than 2? (y/n)\n", "Is 2 older than 3? (y/n)\n",   "Is 2 older than 4? (y/n)\n",
+    "Is 0 younger than 3? (y/n)\n", "Is 1 younger than 3? (y/n)\n", "Is 2 younger than 3? (y/n)\n",
+    "Is 3 older than 4? (y/n)\n",   "Is 0 younger than 4? (y/n)\n", "Is 1 younger than 4? (y/n)\n",
+    "Is 2 younger than 4? (y/n)\n", "Is 3 younger than 4? (y/n)\n",
+};
+
+const std::string foot = rule + "\nPress any key to finish...\n";
+
+std::string row(int person, const char *x, const char *y, const char *projection) {
+  const std::string nine(9, ' '), thirteen(13, ' ');
+  return std::to_string(person) + nine + x + thirteen + y + thirteen + "(" + x + "," + y + ")" +
+         thirteen + projection + "\n";
+}
+
+std::string dialogue(int questions, const std::string (&rows)[5]) {
+  std::string text = banner;
+  for (int q = 0; q < questions; q++) text += asked[q];
+  text += rule + "\nNumber   Linear Old   Linear Young   Multidimensional   Projection (old)\n" +
+          rule + "\n";
+  for (const std::string &r : rows) text += r;
+  return text + foot;
+}
+
+static std::string slurp(FILE *f) {
+  std::string text;
+  rewind(f);
+  for (int c; (c = getc(f)) != EOF;) text += char(c);
+  fclose(f);
+  return text;
+}
+
+outcome agepoll(int in, int out) {
+  FILE *outfile = out == closed ? tmpfile() : nullptr;
+  FILE *errfile = tmpfile();
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (in == closed) close(STDIN_FILENO);
+    else dup2(in, STDIN_FILENO);
+    dup2(outfile ? fileno(outfile) : out, STDOUT_FILENO);
+    dup2(fileno(errfile), STDERR_FILENO);
+    signal(SIGPIPE, SIG_DFL); // as a shell starts it, whatever this test process does with it
+    execl(AGEPOLL, "agepoll", static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  outcome result;
+  waitpid(pid, &result.status, 0);
+  if (outfile) result.out = slurp(outfile);
+  result.err = slurp(errfile);
+  return result;
+}
+
+outcome agepoll(const std::string &input) {
+  int p[2];
+  if (pipe(p) != 0) return {"", "pipe failed", -1};
+  // The pipe holds all of it at once: the inputs of the tests are far below its capacity.
+  if (write(p[1], input.data(), input.size()) != ssize_t(input.size())) return {"", "short", -1};
+  close(p[1]);
+  outcome result = agepoll(p[0]);
+  close(p[0]);
+  return result;
+}

@@ -1,0 +1,28 @@
+// What the poll writes, and a way to run the real program with its standard streams set up.
+#pragma once
+
+#include <string>
+
+extern const std::string banner;    // the two lines before the first question
+extern const char *const asked[20]; // the twenty questions, in the order they come
+extern const std::string foot;      // the rule and the closing prompt
+
+// One table row: person, Linear Old, Linear Young and Projection (old), as printed.
+std::string row(int person, const char *x, const char *y, const char *projection);
+
+// The whole output of a poll that showed `questions` questions and then these rows.
+std::string dialogue(int questions, const std::string (&rows)[5]);
+
+struct outcome {
+  std::string out, err;
+  int status; // as waitpid gives it
+};
+
+constexpr int closed = -1;
+
+// Runs agepoll with these descriptors as standard input and output (closed: no descriptor at
+// all; for output, closed means a file read back into out); standard error is read back.
+outcome agepoll(int in, int out = closed);
+
+// Runs agepoll with standard input a pipe that holds `input` and then ends.
+outcome agepoll(const std::string &input);

@@ -1,0 +1,253 @@
+// The real program at a pseudo-terminal, as a person runs it: keys one by one, signals from
+// outside, and the terminal's modes checked after every way the program ends.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <poll.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#if __has_include(<pty.h>)
+#include <pty.h>
+#else
+#include <util.h>
+#endif
+
+static const int patience = 10000; // ms to wait for the program before a test fails
+
+static const std::string clear = "\x1b[H\x1b[2J";
+
+// Text as the terminal shows it: its output processing turns each line end into CR LF.
+static std::string onscreen(const std::string &text) {
+  std::string shown;
+  for (char c : text) shown += c == '\n' ? "\r\n" : std::string(1, c);
+  return shown;
+}
+
+static bool samemodes(const termios &a, const termios &b) {
+  if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag ||
+      a.c_lflag != b.c_lflag || cfgetispeed(&a) != cfgetispeed(&b) ||
+      cfgetospeed(&a) != cfgetospeed(&b))
+    return false;
+  for (int k = 0; k < NCCS; k++)
+    if (a.c_cc[k] != b.c_cc[k]) return false;
+  return true;
+}
+
+// In the child: the program on the terminal `slave` as its standard streams.
+[[noreturn]] static void exec_on(int slave) {
+  for (int fd = 0; fd < 3; fd++) dup2(slave, fd);
+  if (slave > 2) close(slave);
+  rlimit nocore = {0, 0};
+  setrlimit(RLIMIT_CORE, &nocore); // SIGQUIT would leave a core file behind
+  execl(AGEPOLL, "agepoll", static_cast<char *>(nullptr));
+  _exit(127);
+}
+
+// A pseudo-terminal in its default modes; the test keeps the slave side open to read them.
+struct terminal {
+  int master = -1, slave = -1;
+  termios found{};
+  std::string seen;  // everything written to the terminal so far
+  size_t cursor = 0; // how much of it the test has awaited
+
+  terminal() {
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) tcgetattr(slave, &found);
+  }
+  ~terminal() {
+    close(master);
+    close(slave);
+  }
+
+  // The program as a session of its own, leading it with this terminal as its controlling one.
+  pid_t start() {
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(master);
+      setsid();
+      ioctl(slave, TIOCSCTTY, 0);
+      exec_on(slave);
+    }
+    return pid;
+  }
+
+  // Reads what the program writes until `text` comes next, or the program keeps silent too long.
+  ::testing::AssertionResult await(const std::string &text) {
+    for (;;) {
+      size_t at = seen.find(text, cursor);
+      if (at != std::string::npos) {
+        cursor = at + text.size();
+        return ::testing::AssertionSuccess();
+      }
+      if (!readsome(patience))
+        return ::testing::AssertionFailure() << "never shown: " << text << "\nshown: " << seen;
+    }
+  }
+  bool readsome(int ms) {
+    pollfd p = {master, POLLIN, 0};
+    if (poll(&p, 1, ms) != 1) return false;
+    char buf[4096];
+    ssize_t got = read(master, buf, sizeof buf);
+    if (got <= 0) return false;
+    seen.append(buf, got);
+    return true;
+  }
+  void type(const std::string &keys) { ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size())); }
+  bool asfound() {
+    termios now;
+    return tcgetattr(slave, &now) == 0 && samemodes(now, found);
+  }
+  // Waits until the program has set its own modes on the terminal.
+  bool taken() {
+    for (int waited = 0; waited < patience; waited += 10) {
+      if (!asfound()) return true;
+      usleep(10000);
+    }
+    return false;
+  }
+};
+
+static int waitfor(pid_t pid) {
+  int status = -1;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+// y to every older question, n to every younger one.
+static const std::string ranked = "yyyynyyynnyynnnynnnn";
+static const std::string rankedrows[5] = {
+    row(0, "1", "0", "1"),          row(1, "0.75", "0.25", "0.75"), row(2, "0.5", "0.5", "0.5"),
+    row(3, "0.25", "0.75", "0.25"), row(4, "0", "1", "0"),
+};
+
+// Answers every question once it is on the screen, each after a key that must be dropped.
+static void interview(terminal &t, const std::string &noise) {
+  for (int q = 0; q < 20; q++) {
+    ASSERT_TRUE(t.await(onscreen(asked[q])));
+    t.type(std::string(1, noise[q % noise.size()]) + ranked[q]);
+  }
+  ASSERT_TRUE(t.await(onscreen(foot)));
+}
+
+// Ctrl+C, Ctrl+Z, Ctrl+\, Ctrl+S, Ctrl+Q, Ctrl+V, Ctrl+D, Enter, an uppercase Y, and the first
+// byte of an arrow key.
+static const std::string controlkeys = "\x03\x1a\x1c\x13\x11\x16\x04\rY\x1b";
+
+TEST(Terminal, APollShowsEachQuestionAtOnceAndNothingOfTheKeys) {
+  terminal t;
+  ASSERT_GE(t.master, 0);
+  pid_t pid = t.start();
+  interview(t, controlkeys);
+  t.type("\x03"); // any key ends it, Ctrl+C too
+  int status = waitfor(pid);
+  while (t.readsome(100)) {
+  }
+  EXPECT_EQ(t.seen, clear + onscreen(dialogue(20, rankedrows)));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(t.asfound());
+}
+
+TEST(Terminal, KeysTypedAheadAreKept) {
+  terminal t;
+  ASSERT_GE(t.master, 0);
+  t.type(ranked + "x"); // before the program even starts
+  pid_t pid = t.start();
+  int status = waitfor(pid);
+  while (t.readsome(100)) {
+  }
+  EXPECT_EQ(t.seen.substr(t.seen.find(clear)), clear + onscreen(dialogue(20, rankedrows)));
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(t.asfound());
+}
+
+TEST(Terminal, ASignalFromOutsideEndsItByThatSignalWithTheModesGivenBack) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(sig));
+    terminal t;
+    ASSERT_GE(t.master, 0);
+    pid_t pid = t.start();
+    ASSERT_TRUE(t.await(onscreen(asked[0])));
+    ASSERT_TRUE(t.taken());
+    kill(pid, sig);
+    int status = waitfor(pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_TRUE(t.asfound());
+  }
+}
+
+// What a job-control shell sees of its job: wait statuses, passed up a pipe.
+static bool nextstatus(int report, int &status) {
+  pollfd p = {report, POLLIN, 0};
+  return poll(&p, 1, patience) == 1 && read(report, &status, sizeof status) == sizeof status;
+}
+
+// A stopped job needs a shell: a process group whose parent is in another group of the same
+// session, or the kernel discards the stop. So a child plays the shell, leading the session,
+// and runs the program as its foreground job.
+TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
+  terminal t;
+  ASSERT_GE(t.master, 0);
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  pid_t shell = fork();
+  if (shell == 0) {
+    close(report[0]);
+    setsid();
+    ioctl(t.slave, TIOCSCTTY, 0);
+    pid_t job = fork();
+    if (job == 0) {
+      close(report[1]);
+      setpgid(0, 0);
+      signal(SIGTTOU, SIG_IGN);
+      tcsetpgrp(t.slave, getpid());
+      signal(SIGTTOU, SIG_DFL);
+      exec_on(t.slave);
+    }
+    setpgid(job, job);
+    if (write(report[1], &job, sizeof job) != sizeof job) _exit(1);
+    for (int status; waitpid(job, &status, WUNTRACED | WCONTINUED) == job;) {
+      if (write(report[1], &status, sizeof status) != sizeof status) _exit(1);
+      if (WIFEXITED(status) || WIFSIGNALED(status)) _exit(0);
+    }
+    _exit(1);
+  }
+  close(report[1]);
+  pid_t job = -1;
+  ASSERT_EQ(read(report[0], &job, sizeof job), ssize_t(sizeof job));
+
+  ASSERT_TRUE(t.await(onscreen(asked[0])));
+  ASSERT_TRUE(t.taken());
+  kill(job, SIGTSTP);
+  int status = 0;
+  ASSERT_TRUE(nextstatus(report[0], status));
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
+  EXPECT_TRUE(t.asfound());
+
+  kill(job, SIGCONT);
+  ASSERT_TRUE(nextstatus(report[0], status));
+  EXPECT_TRUE(WIFCONTINUED(status));
+  ASSERT_TRUE(t.taken());
+  t.type(ranked.substr(0, 1)); // the answer still awaited is the first one's
+  for (int q = 1; q < 20; q++) {
+    ASSERT_TRUE(t.await(onscreen(asked[q])));
+    t.type(ranked.substr(q, 1));
+  }
+  ASSERT_TRUE(t.await(onscreen(foot)));
+  t.type("x");
+  ASSERT_TRUE(nextstatus(report[0], status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  while (t.readsome(100)) {
+  }
+  EXPECT_EQ(t.seen, clear + onscreen(dialogue(20, rankedrows)));
+  EXPECT_TRUE(t.asfound());
+  close(report[0]);
+  waitfor(shell);
+}
