@@ -20,8 +20,7 @@ static bool interview() {
 }
 
 static void table() {
-  std::cout << rule
-            << "Number   Linear Old   Linear Young   Multidimensional   Projection (old)\n"
+  std::cout << rule << "Number   Linear Old   Linear Young   Multidimensional   Projection (old)\n"
             << rule;
   for (i = 0; i < n; i++)
     std::cout << i << "         " << a[i].x << "             " << a[i].y << "             ("
@@ -39,7 +38,8 @@ static int answers() {
 int main() {
   conopen();
   clrscr();
-  std::cout << "Simple example using Multidimensional Logic\n" << "Velthorpe\n\n";
+  std::cout << "Simple example using Multidimensional Logic\n"
+            << "Velthorpe\n\n";
   bool complete = interview();
   table();
   if (complete && std::cout) getch(); // the final key; its own end of input is a normal end

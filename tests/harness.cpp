@@ -49,8 +49,10 @@ outcome agepoll(int in, int out) {
   FILE *errfile = tmpfile();
   pid_t pid = fork();
   if (pid == 0) {
-    if (in == closed) close(STDIN_FILENO);
-    else dup2(in, STDIN_FILENO);
+    if (in == closed)
+      close(STDIN_FILENO);
+    else
+      dup2(in, STDIN_FILENO);
     dup2(outfile ? fileno(outfile) : out, STDOUT_FILENO);
     dup2(fileno(errfile), STDERR_FILENO);
     signal(SIGPIPE, SIG_DFL); // as a shell starts it, whatever this test process does with it

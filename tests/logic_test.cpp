@@ -24,7 +24,7 @@ TEST(Values, ProjectionFoldsBothDegreesOntoOneScale) {
   const struct {
     float x, y, want;
   } cases[] = {
-      {1, 0, 1},         {0, 1, 0},          {0, 0, 0.5},     {1, 1, 0.5},   {0.75, 0.25, 0.75},
+      {1, 0, 1},          {0, 1, 0},        {0, 0, 0.5},      {1, 1, 0.5},      {0.75, 0.25, 0.75},
       {0.25, 0.5, 0.375}, {0.25, 0, 0.625}, {0, 0.75, 0.125}, {1, 0.25, 0.875},
   };
   for (const auto &c : cases) EXPECT_EQ(mdlproj(c.x, c.y), c.want) << c.x << "," << c.y;

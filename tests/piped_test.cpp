@@ -15,7 +15,7 @@ using namespace std::string_literals;
 static const std::string ranked = "yyyynyyynnyynnnynnnn";
 
 static const std::string rankedrows[5] = {
-    row(0, "1", "0", "1"),         row(1, "0.75", "0.25", "0.75"), row(2, "0.5", "0.5", "0.5"),
+    row(0, "1", "0", "1"),          row(1, "0.75", "0.25", "0.75"), row(2, "0.5", "0.5", "0.5"),
     row(3, "0.25", "0.75", "0.25"), row(4, "0", "1", "0"),
 };
 static const std::string zerorows[5] = {
@@ -30,7 +30,8 @@ static std::string spaced(const std::string &answers) {
 }
 
 TEST(Piped, TheSpecimenLineIsExact) {
-  EXPECT_EQ(rankedrows[1], "1         0.75             0.25             (0.75,0.25)             0.75\n");
+  EXPECT_EQ(rankedrows[1],
+            "1         0.75             0.25             (0.75,0.25)             0.75\n");
 }
 
 TEST(Piped, DialogueTableAndExitStatus) {
@@ -42,6 +43,8 @@ TEST(Piped, DialogueTableAndExitStatus) {
     int status;
     std::string err;
   } cases[] = {
+      // One case a paragraph: a row of fields each on its own line would hide the table.
+      // clang-format off
       {"ranked", ranked + "x", 20, {rankedrows[0], rankedrows[1], rankedrows[2], rankedrows[3],
        rankedrows[4]}, 0, ""},
       {"one answer a line, from a file", spaced(ranked), 20, {rankedrows[0], rankedrows[1],
@@ -67,6 +70,7 @@ TEST(Piped, DialogueTableAndExitStatus) {
       {"ends at the last question", ranked.substr(0, 19), 20, {rankedrows[0], rankedrows[1],
        rankedrows[2], rankedrows[3], row(4, "0", "0.75", "0.125")}, 1,
        "agepoll: input ended after 19 of 20 answers\n"},
+      // clang-format on
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

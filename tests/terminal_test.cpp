@@ -97,7 +97,9 @@ struct terminal {
     seen.append(buf, got);
     return true;
   }
-  void type(const std::string &keys) { ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size())); }
+  void type(const std::string &keys) {
+    ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size()));
+  }
   bool asfound() {
     termios now;
     return tcgetattr(slave, &now) == 0 && samemodes(now, found);
@@ -145,8 +147,7 @@ TEST(Terminal, APollShowsEachQuestionAtOnceAndNothingOfTheKeys) {
   interview(t, controlkeys);
   t.type("\x03"); // any key ends it, Ctrl+C too
   int status = waitfor(pid);
-  while (t.readsome(100)) {
-  }
+  while (t.readsome(100)) {}
   EXPECT_EQ(t.seen, clear + onscreen(dialogue(20, rankedrows)));
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -159,8 +160,7 @@ TEST(Terminal, KeysTypedAheadAreKept) {
   t.type(ranked + "x"); // before the program even starts
   pid_t pid = t.start();
   int status = waitfor(pid);
-  while (t.readsome(100)) {
-  }
+  while (t.readsome(100)) {}
   EXPECT_EQ(t.seen.substr(t.seen.find(clear)), clear + onscreen(dialogue(20, rankedrows)));
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(t.asfound());
@@ -244,8 +244,7 @@ TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
   t.type("x");
   ASSERT_TRUE(nextstatus(report[0], status));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  while (t.readsome(100)) {
-  }
+  while (t.readsome(100)) {}
   EXPECT_EQ(t.seen, clear + onscreen(dialogue(20, rankedrows)));
   EXPECT_TRUE(t.asfound());
   close(report[0]);
