@@ -64,11 +64,13 @@ struct terminal {
     close(slave);
   }
 
-  // The program as a session of its own, leading it with this terminal as its controlling one.
-  pid_t start() {
+  // The program as a session of its own, leading it with this terminal as its controlling one,
+  // started with the signal `ignored` (if any) ignored.
+  pid_t start(int ignored = 0) {
     pid_t pid = fork();
     if (pid == 0) {
       close(master);
+      if (ignored) signal(ignored, SIG_IGN);
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
       exec_on(slave);
@@ -182,6 +184,23 @@ TEST(Terminal, ASignalFromOutsideEndsItByThatSignalWithTheModesGivenBack) {
   }
 }
 
+// nohup starts a program with SIGHUP ignored, and a shell without job control starts a
+// background job with SIGINT and SIGQUIT ignored: then such a signal must not end the poll.
+TEST(Terminal, ASignalIgnoredByTheCallerStaysIgnored) {
+  for (int sig : {SIGHUP, SIGINT, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(sig));
+    terminal t;
+    ASSERT_GE(t.master, 0);
+    pid_t pid = t.start(sig);
+    ASSERT_TRUE(t.taken());
+    kill(pid, sig);
+    interview(t, "Y");
+    t.type("x");
+    EXPECT_EQ(waitfor(pid), 0);
+    EXPECT_TRUE(t.asfound());
+  }
+}
+
 // What a job-control shell sees of its job: wait statuses, passed up a pipe.
 static bool nextstatus(int report, int &status) {
   pollfd p = {report, POLLIN, 0};
@@ -192,61 +211,66 @@ static bool nextstatus(int report, int &status) {
 // session, or the kernel discards the stop. So a child plays the shell, leading the session,
 // and runs the program as its foreground job.
 TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
-  terminal t;
-  ASSERT_GE(t.master, 0);
-  int report[2];
-  ASSERT_EQ(pipe(report), 0);
-  pid_t shell = fork();
-  if (shell == 0) {
+  // Continued, it takes the terminal again even when its caller ignores SIGCONT.
+  for (int ignored : {0, SIGCONT}) {
+    SCOPED_TRACE(ignored ? "SIGCONT ignored" : "SIGCONT as found");
+    terminal t;
+    ASSERT_GE(t.master, 0);
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    pid_t shell = fork();
+    if (shell == 0) {
+      close(report[0]);
+      setsid();
+      ioctl(t.slave, TIOCSCTTY, 0);
+      pid_t job = fork();
+      if (job == 0) {
+        close(report[1]);
+        if (ignored) signal(ignored, SIG_IGN);
+        setpgid(0, 0);
+        signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(t.slave, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        exec_on(t.slave);
+      }
+      setpgid(job, job);
+      if (write(report[1], &job, sizeof job) != sizeof job) _exit(1);
+      for (int status; waitpid(job, &status, WUNTRACED | WCONTINUED) == job;) {
+        if (write(report[1], &status, sizeof status) != sizeof status) _exit(1);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) _exit(0);
+      }
+      _exit(1);
+    }
+    close(report[1]);
+    pid_t job = -1;
+    ASSERT_EQ(read(report[0], &job, sizeof job), ssize_t(sizeof job));
+
+    ASSERT_TRUE(t.await(onscreen(asked[0])));
+    ASSERT_TRUE(t.taken());
+    kill(job, SIGTSTP);
+    int status = 0;
+    ASSERT_TRUE(nextstatus(report[0], status));
+    ASSERT_TRUE(WIFSTOPPED(status));
+    EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
+    EXPECT_TRUE(t.asfound());
+
+    kill(job, SIGCONT);
+    ASSERT_TRUE(nextstatus(report[0], status));
+    EXPECT_TRUE(WIFCONTINUED(status));
+    ASSERT_TRUE(t.taken());
+    t.type(ranked.substr(0, 1)); // the answer still awaited is the first one's
+    for (int q = 1; q < 20; q++) {
+      ASSERT_TRUE(t.await(onscreen(asked[q])));
+      t.type(ranked.substr(q, 1));
+    }
+    ASSERT_TRUE(t.await(onscreen(foot)));
+    t.type("x");
+    ASSERT_TRUE(nextstatus(report[0], status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    while (t.readsome(100)) {}
+    EXPECT_EQ(t.seen, clear + onscreen(dialogue(20, rankedrows)));
+    EXPECT_TRUE(t.asfound());
     close(report[0]);
-    setsid();
-    ioctl(t.slave, TIOCSCTTY, 0);
-    pid_t job = fork();
-    if (job == 0) {
-      close(report[1]);
-      setpgid(0, 0);
-      signal(SIGTTOU, SIG_IGN);
-      tcsetpgrp(t.slave, getpid());
-      signal(SIGTTOU, SIG_DFL);
-      exec_on(t.slave);
-    }
-    setpgid(job, job);
-    if (write(report[1], &job, sizeof job) != sizeof job) _exit(1);
-    for (int status; waitpid(job, &status, WUNTRACED | WCONTINUED) == job;) {
-      if (write(report[1], &status, sizeof status) != sizeof status) _exit(1);
-      if (WIFEXITED(status) || WIFSIGNALED(status)) _exit(0);
-    }
-    _exit(1);
+    waitfor(shell);
   }
-  close(report[1]);
-  pid_t job = -1;
-  ASSERT_EQ(read(report[0], &job, sizeof job), ssize_t(sizeof job));
-
-  ASSERT_TRUE(t.await(onscreen(asked[0])));
-  ASSERT_TRUE(t.taken());
-  kill(job, SIGTSTP);
-  int status = 0;
-  ASSERT_TRUE(nextstatus(report[0], status));
-  ASSERT_TRUE(WIFSTOPPED(status));
-  EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
-  EXPECT_TRUE(t.asfound());
-
-  kill(job, SIGCONT);
-  ASSERT_TRUE(nextstatus(report[0], status));
-  EXPECT_TRUE(WIFCONTINUED(status));
-  ASSERT_TRUE(t.taken());
-  t.type(ranked.substr(0, 1)); // the answer still awaited is the first one's
-  for (int q = 1; q < 20; q++) {
-    ASSERT_TRUE(t.await(onscreen(asked[q])));
-    t.type(ranked.substr(q, 1));
-  }
-  ASSERT_TRUE(t.await(onscreen(foot)));
-  t.type("x");
-  ASSERT_TRUE(nextstatus(report[0], status));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  while (t.readsome(100)) {}
-  EXPECT_EQ(t.seen, clear + onscreen(dialogue(20, rankedrows)));
-  EXPECT_TRUE(t.asfound());
-  close(report[0]);
-  waitfor(shell);
 }
