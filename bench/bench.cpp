@@ -32,8 +32,10 @@ static int scratch() {
 // the exit status, or -1 when it could not be run.
 static int run(std::vector<const char *> argv, int out, int err) {
   int in = scratch();
-  if (write(in, answers, sizeof answers - 1) != ssize_t(sizeof answers - 1)) return -1;
-  lseek(in, 0, SEEK_SET);
+  if (pwrite(in, answers, sizeof answers - 1, 0) != ssize_t(sizeof answers - 1)) {
+    close(in);
+    return -1;
+  }
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, in, STDIN_FILENO);
@@ -66,9 +68,11 @@ static double instructions(const char *program, const char *arg, int null) {
   std::vector<const char *> argv = {"valgrind", "--tool=callgrind",
                                     "--callgrind-out-file=/dev/null", program};
   if (arg) argv.push_back(arg);
-  if (run(argv, null, log) != 0) return 0;
-  std::string text(size_t(lseek(log, 0, SEEK_END)), '\0');
-  if (pread(log, &text[0], text.size(), 0) < 0) return 0;
+  std::string text;
+  if (run(argv, null, log) == 0) {
+    text.resize(size_t(lseek(log, 0, SEEK_END)));
+    if (pread(log, &text[0], text.size(), 0) < 0) text.clear();
+  }
   close(log);
   size_t at = text.find("Collected : ");
   return at == std::string::npos ? 0 : std::strtod(text.c_str() + at + 12, nullptr);

@@ -27,6 +27,12 @@ std::string row(int person, const char *x, const char *y, const char *projection
          thirteen + projection + "\n";
 }
 
+const std::string ranked = "yyyynyyynnyynnnynnnn";
+const std::string rankedrows[5] = {
+    row(0, "1", "0", "1"),          row(1, "0.75", "0.25", "0.75"), row(2, "0.5", "0.5", "0.5"),
+    row(3, "0.25", "0.75", "0.25"), row(4, "0", "1", "0"),
+};
+
 std::string dialogue(int questions, const std::string (&rows)[5]) {
   std::string text = banner;
   for (int q = 0; q < questions; q++) text += asked[q];

@@ -10,6 +10,11 @@ extern const std::string foot;      // the rule and the closing prompt
 // One table row: person, Linear Old, Linear Young and Projection (old), as printed.
 std::string row(int person, const char *x, const char *y, const char *projection);
 
+// y to every older question, n to every younger one: persons ranked 0 oldest to 4 youngest,
+// and the rows that gives.
+extern const std::string ranked;
+extern const std::string rankedrows[5];
+
 // The whole output of a poll that showed `questions` questions and then these rows.
 std::string dialogue(int questions, const std::string (&rows)[5]);
 

@@ -11,13 +11,6 @@
 
 using namespace std::string_literals;
 
-// y to every older question, n to every younger one: persons ranked 0 oldest to 4 youngest.
-static const std::string ranked = "yyyynyyynnyynnnynnnn";
-
-static const std::string rankedrows[5] = {
-    row(0, "1", "0", "1"),          row(1, "0.75", "0.25", "0.75"), row(2, "0.5", "0.5", "0.5"),
-    row(3, "0.25", "0.75", "0.25"), row(4, "0", "1", "0"),
-};
 static const std::string zerorows[5] = {
     row(0, "0", "0", "0.5"), row(1, "0", "0", "0.5"), row(2, "0", "0", "0.5"),
     row(3, "0", "0", "0.5"), row(4, "0", "0", "0.5"),

@@ -39,8 +39,10 @@ static bool samemodes(const termios &a, const termios &b) {
   return true;
 }
 
-// In the child: the program on the terminal `slave` as its standard streams.
-[[noreturn]] static void exec_on(int slave) {
+// In the child: the program on the terminal `slave` as its standard streams, started with the
+// signal `ignored` (if any) ignored, as its caller may do.
+[[noreturn]] static void exec_on(int slave, int ignored) {
+  if (ignored) signal(ignored, SIG_IGN);
   for (int fd = 0; fd < 3; fd++) dup2(slave, fd);
   if (slave > 2) close(slave);
   rlimit nocore = {0, 0};
@@ -64,16 +66,14 @@ struct terminal {
     close(slave);
   }
 
-  // The program as a session of its own, leading it with this terminal as its controlling one,
-  // started with the signal `ignored` (if any) ignored.
+  // The program as a session of its own, leading it with this terminal as its controlling one.
   pid_t start(int ignored = 0) {
     pid_t pid = fork();
     if (pid == 0) {
       close(master);
-      if (ignored) signal(ignored, SIG_IGN);
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
-      exec_on(slave);
+      exec_on(slave, ignored);
     }
     return pid;
   }
@@ -121,13 +121,6 @@ static int waitfor(pid_t pid) {
   waitpid(pid, &status, 0);
   return status;
 }
-
-// y to every older question, n to every younger one.
-static const std::string ranked = "yyyynyyynnyynnnynnnn";
-static const std::string rankedrows[5] = {
-    row(0, "1", "0", "1"),          row(1, "0.75", "0.25", "0.75"), row(2, "0.5", "0.5", "0.5"),
-    row(3, "0.25", "0.75", "0.25"), row(4, "0", "1", "0"),
-};
 
 // Answers every question once it is on the screen, each after a key that must be dropped.
 static void interview(terminal &t, const std::string &noise) {
@@ -201,61 +194,74 @@ TEST(Terminal, ASignalIgnoredByTheCallerStaysIgnored) {
   }
 }
 
-// What a job-control shell sees of its job: wait statuses, passed up a pipe.
-static bool nextstatus(int report, int &status) {
-  pollfd p = {report, POLLIN, 0};
-  return poll(&p, 1, patience) == 1 && read(report, &status, sizeof status) == sizeof status;
+// The program as a job-control shell runs it in the foreground: a child plays the shell,
+// leading the session, and passes its job's pid and then every wait status up a pipe.
+struct job {
+  pid_t shell = -1, pid = -1;
+  int report = -1;
+};
+
+static job startjob(terminal &t, int ignored) {
+  job j;
+  int report[2];
+  if (pipe(report) != 0) return j;
+  j.shell = fork();
+  if (j.shell == 0) {
+    close(t.master); // a test that fails hangs up the terminal, and so ends the program
+    close(report[0]);
+    setsid();
+    ioctl(t.slave, TIOCSCTTY, 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(report[1]);
+      setpgid(0, 0);
+      signal(SIGTTOU, SIG_IGN);
+      tcsetpgrp(t.slave, getpid());
+      signal(SIGTTOU, SIG_DFL);
+      exec_on(t.slave, ignored);
+    }
+    setpgid(pid, pid);
+    if (write(report[1], &pid, sizeof pid) != sizeof pid) _exit(1);
+    for (int status; waitpid(pid, &status, WUNTRACED | WCONTINUED) == pid;) {
+      if (write(report[1], &status, sizeof status) != sizeof status) _exit(1);
+      if (WIFEXITED(status) || WIFSIGNALED(status)) _exit(0);
+    }
+    _exit(1);
+  }
+  close(report[1]);
+  j.report = report[0];
+  if (read(j.report, &j.pid, sizeof j.pid) != ssize_t(sizeof j.pid)) j.pid = -1;
+  return j;
+}
+
+// The job's next wait status, as its shell saw it.
+static bool nextstatus(const job &j, int &status) {
+  pollfd p = {j.report, POLLIN, 0};
+  return poll(&p, 1, patience) == 1 && read(j.report, &status, sizeof status) == sizeof status;
 }
 
 // A stopped job needs a shell: a process group whose parent is in another group of the same
-// session, or the kernel discards the stop. So a child plays the shell, leading the session,
-// and runs the program as its foreground job.
+// session, or the kernel discards the stop.
 TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
   // Continued, it takes the terminal again even when its caller ignores SIGCONT.
   for (int ignored : {0, SIGCONT}) {
     SCOPED_TRACE(ignored ? "SIGCONT ignored" : "SIGCONT as found");
     terminal t;
     ASSERT_GE(t.master, 0);
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    pid_t shell = fork();
-    if (shell == 0) {
-      close(report[0]);
-      setsid();
-      ioctl(t.slave, TIOCSCTTY, 0);
-      pid_t job = fork();
-      if (job == 0) {
-        close(report[1]);
-        if (ignored) signal(ignored, SIG_IGN);
-        setpgid(0, 0);
-        signal(SIGTTOU, SIG_IGN);
-        tcsetpgrp(t.slave, getpid());
-        signal(SIGTTOU, SIG_DFL);
-        exec_on(t.slave);
-      }
-      setpgid(job, job);
-      if (write(report[1], &job, sizeof job) != sizeof job) _exit(1);
-      for (int status; waitpid(job, &status, WUNTRACED | WCONTINUED) == job;) {
-        if (write(report[1], &status, sizeof status) != sizeof status) _exit(1);
-        if (WIFEXITED(status) || WIFSIGNALED(status)) _exit(0);
-      }
-      _exit(1);
-    }
-    close(report[1]);
-    pid_t job = -1;
-    ASSERT_EQ(read(report[0], &job, sizeof job), ssize_t(sizeof job));
+    job j = startjob(t, ignored);
+    ASSERT_GT(j.pid, 0);
 
     ASSERT_TRUE(t.await(onscreen(asked[0])));
     ASSERT_TRUE(t.taken());
-    kill(job, SIGTSTP);
+    kill(j.pid, SIGTSTP);
     int status = 0;
-    ASSERT_TRUE(nextstatus(report[0], status));
+    ASSERT_TRUE(nextstatus(j, status));
     ASSERT_TRUE(WIFSTOPPED(status));
     EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
     EXPECT_TRUE(t.asfound());
 
-    kill(job, SIGCONT);
-    ASSERT_TRUE(nextstatus(report[0], status));
+    kill(j.pid, SIGCONT);
+    ASSERT_TRUE(nextstatus(j, status));
     EXPECT_TRUE(WIFCONTINUED(status));
     ASSERT_TRUE(t.taken());
     t.type(ranked.substr(0, 1)); // the answer still awaited is the first one's
@@ -265,12 +271,12 @@ TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
     }
     ASSERT_TRUE(t.await(onscreen(foot)));
     t.type("x");
-    ASSERT_TRUE(nextstatus(report[0], status));
+    ASSERT_TRUE(nextstatus(j, status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     while (t.readsome(100)) {}
     EXPECT_EQ(t.seen, clear + onscreen(dialogue(20, rankedrows)));
     EXPECT_TRUE(t.asfound());
-    close(report[0]);
-    waitfor(shell);
+    close(j.report);
+    waitfor(j.shell);
   }
 }
