@@ -33,13 +33,25 @@ const std::string rankedrows[5] = {
     row(3, "0.25", "0.75", "0.25"), row(4, "0", "1", "0"),
 };
 
+std::string crlf(const std::string &lines) {
+  std::string text;
+  for (char c : lines) text += c == '\n' ? "\r\n" : std::string(1, c);
+  return text;
+}
+
+#ifdef RUNNER
+std::string text(const std::string &lines) { return crlf(lines); }
+#else
+std::string text(const std::string &lines) { return lines; }
+#endif
+
 std::string dialogue(int questions, const std::string (&rows)[5]) {
-  std::string text = banner;
-  for (int q = 0; q < questions; q++) text += asked[q];
-  text += rule + "\nNumber   Linear Old   Linear Young   Multidimensional   Projection (old)\n" +
-          rule + "\n";
-  for (const std::string &r : rows) text += r;
-  return text + foot;
+  std::string lines = banner;
+  for (int q = 0; q < questions; q++) lines += asked[q];
+  lines += rule + "\nNumber   Linear Old   Linear Young   Multidimensional   Projection (old)\n" +
+           rule + "\n";
+  for (const std::string &r : rows) lines += r;
+  return text(lines + foot);
 }
 
 static std::string slurp(FILE *f) {
@@ -62,7 +74,11 @@ outcome agepoll(int in, int out) {
     dup2(outfile ? fileno(outfile) : out, STDOUT_FILENO);
     dup2(fileno(errfile), STDERR_FILENO);
     signal(SIGPIPE, SIG_DFL); // as a shell starts it, whatever this test process does with it
+#ifdef RUNNER
+    execlp(RUNNER, RUNNER, AGEPOLL, static_cast<char *>(nullptr));
+#else
     execl(AGEPOLL, "agepoll", static_cast<char *>(nullptr));
+#endif
     _exit(127);
   }
   outcome result;

@@ -15,7 +15,14 @@ std::string row(int person, const char *x, const char *y, const char *projection
 extern const std::string ranked;
 extern const std::string rankedrows[5];
 
-// The whole output of a poll that showed `questions` questions and then these rows.
+// Text with every line end as CR LF, as a terminal shows it and as Windows writes it.
+std::string crlf(const std::string &lines);
+
+// Text with the line ends that the program under test writes into a file: CR LF on Windows.
+std::string text(const std::string &lines);
+
+// The whole output of a poll that showed `questions` questions and then these rows, as written
+// into a file.
 std::string dialogue(int questions, const std::string (&rows)[5]);
 
 struct outcome {
@@ -25,8 +32,9 @@ struct outcome {
 
 constexpr int closed = -1;
 
-// Runs agepoll with these descriptors as standard input and output (closed: no descriptor at
-// all; for output, closed means a file read back into out); standard error is read back.
+// Runs agepoll, or when so built the Windows program under RUNNER, with these descriptors as
+// standard input and output (closed: no descriptor at all; for output, closed means a file read
+// back into out); standard error is read back.
 outcome agepoll(int in, int out = closed);
 
 // Runs agepoll with standard input a pipe that holds `input` and then ends.

@@ -46,10 +46,11 @@ TEST(Piped, DialogueTableAndExitStatus) {
        row(2, "0.5", "0.5", "0.5"), row(3, "0.25", "0.25", "0.5"), row(4, "0", "0", "0.5")}, 0, ""},
       {"all no", std::string(21, 'n'), 20, {row(0, "0", "0", "0.5"), row(1, "0.25", "0.25", "0.5"),
        row(2, "0.5", "0.5", "0.5"), row(3, "0.75", "0.75", "0.5"), row(4, "1", "1", "0.5")}, 0, ""},
-      // The first question gets Y, q and a line end, all dropped, then n; noise between the rest.
-      {"noise", "Yq\nn" + ranked.substr(1, 9) + "N0\r\x03\x1b[A\0\xff Y"s + ranked.substr(10) + "\n",
-       20, {row(0, "0.75", "0", "0.875"), row(1, "1", "0.25", "0.875"), rankedrows[2],
-       rankedrows[3], rankedrows[4]}, 0, ""},
+      // The first question gets Y, q and a line end, all dropped, then n; noise between the rest,
+      // Ctrl+Z among it, which is no end of file in a pipe.
+      {"noise", "Yq\nn" + ranked.substr(1, 9) + "N0\r\x03\x1a\x1b[A\0\xff Y"s +
+       ranked.substr(10) + "\n", 20, {row(0, "0.75", "0", "0.875"), row(1, "1", "0.25", "0.875"),
+       rankedrows[2], rankedrows[3], rankedrows[4]}, 0, ""},
       {"no final key", ranked, 20, {rankedrows[0], rankedrows[1], rankedrows[2], rankedrows[3],
        rankedrows[4]}, 0, ""},
       // Person 0 is judged older than 1 and younger than 1 alike: both its degrees grow.
@@ -69,7 +70,7 @@ TEST(Piped, DialogueTableAndExitStatus) {
     SCOPED_TRACE(c.name);
     outcome run = agepoll(c.input);
     EXPECT_EQ(run.out, dialogue(c.questions, c.rows));
-    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.err, text(c.err));
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), c.status);
   }
@@ -86,7 +87,7 @@ TEST(Piped, InputThatCannotBeReadEndsThePollLikeItsEnd) {
     SCOPED_TRACE(c.name);
     outcome run = agepoll(c.in);
     EXPECT_EQ(run.out, dialogue(1, zerorows));
-    EXPECT_EQ(run.err, "agepoll: input ended after 0 of 20 answers\n");
+    EXPECT_EQ(run.err, text("agepoll: input ended after 0 of 20 answers\n"));
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
   }

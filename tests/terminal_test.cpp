@@ -21,13 +21,7 @@
 static const int patience = 10000; // ms to wait for the program before a test fails
 
 static const std::string clear = "\x1b[H\x1b[2J";
-
-// Text as the terminal shows it: its output processing turns each line end into CR LF.
-static std::string onscreen(const std::string &text) {
-  std::string shown;
-  for (char c : text) shown += c == '\n' ? "\r\n" : std::string(1, c);
-  return shown;
-}
+// The terminal's output processing shows each line end as CR LF, hence crlf() below.
 
 static bool samemodes(const termios &a, const termios &b) {
   if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag ||
@@ -125,10 +119,10 @@ static int waitfor(pid_t pid) {
 // Answers every question once it is on the screen, each after a key that must be dropped.
 static void interview(terminal &t, const std::string &noise) {
   for (int q = 0; q < 20; q++) {
-    ASSERT_TRUE(t.await(onscreen(asked[q])));
+    ASSERT_TRUE(t.await(crlf(asked[q])));
     t.type(std::string(1, noise[q % noise.size()]) + ranked[q]);
   }
-  ASSERT_TRUE(t.await(onscreen(foot)));
+  ASSERT_TRUE(t.await(crlf(foot)));
 }
 
 // Ctrl+C, Ctrl+Z, Ctrl+\, Ctrl+S, Ctrl+Q, Ctrl+V, Ctrl+D, Enter, an uppercase Y, and the first
@@ -143,7 +137,7 @@ TEST(Terminal, APollShowsEachQuestionAtOnceAndNothingOfTheKeys) {
   t.type("\x03"); // any key ends it, Ctrl+C too
   int status = waitfor(pid);
   while (t.readsome(100)) {}
-  EXPECT_EQ(t.seen, clear + onscreen(dialogue(20, rankedrows)));
+  EXPECT_EQ(t.seen, clear + crlf(dialogue(20, rankedrows)));
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(t.asfound());
@@ -156,7 +150,7 @@ TEST(Terminal, KeysTypedAheadAreKept) {
   pid_t pid = t.start();
   int status = waitfor(pid);
   while (t.readsome(100)) {}
-  EXPECT_EQ(t.seen.substr(t.seen.find(clear)), clear + onscreen(dialogue(20, rankedrows)));
+  EXPECT_EQ(t.seen.substr(t.seen.find(clear)), clear + crlf(dialogue(20, rankedrows)));
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(t.asfound());
 }
@@ -167,7 +161,7 @@ TEST(Terminal, ASignalFromOutsideEndsItByThatSignalWithTheModesGivenBack) {
     terminal t;
     ASSERT_GE(t.master, 0);
     pid_t pid = t.start();
-    ASSERT_TRUE(t.await(onscreen(asked[0])));
+    ASSERT_TRUE(t.await(crlf(asked[0])));
     ASSERT_TRUE(t.taken());
     kill(pid, sig);
     int status = waitfor(pid);
@@ -251,7 +245,7 @@ TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
     job j = startjob(t, ignored);
     ASSERT_GT(j.pid, 0);
 
-    ASSERT_TRUE(t.await(onscreen(asked[0])));
+    ASSERT_TRUE(t.await(crlf(asked[0])));
     ASSERT_TRUE(t.taken());
     kill(j.pid, SIGTSTP);
     int status = 0;
@@ -266,15 +260,15 @@ TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
     ASSERT_TRUE(t.taken());
     t.type(ranked.substr(0, 1)); // the answer still awaited is the first one's
     for (int q = 1; q < 20; q++) {
-      ASSERT_TRUE(t.await(onscreen(asked[q])));
+      ASSERT_TRUE(t.await(crlf(asked[q])));
       t.type(ranked.substr(q, 1));
     }
-    ASSERT_TRUE(t.await(onscreen(foot)));
+    ASSERT_TRUE(t.await(crlf(foot)));
     t.type("x");
     ASSERT_TRUE(nextstatus(j, status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     while (t.readsome(100)) {}
-    EXPECT_EQ(t.seen, clear + onscreen(dialogue(20, rankedrows)));
+    EXPECT_EQ(t.seen, clear + crlf(dialogue(20, rankedrows)));
     EXPECT_TRUE(t.asfound());
     close(j.report);
     waitfor(j.shell);

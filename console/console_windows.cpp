@@ -1,0 +1,78 @@
+// Windows console: keys one by one, unechoed, with the input modes found given back at every end.
+#include "console/console.h"
+
+#define getch conio_getch // conio.h's old name for _getch must not clash with ours
+#include <conio.h>
+#undef getch
+#include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
+#include <iostream>
+#include <windows.h>
+
+static HANDLE in, out;
+static DWORD orig;  // the console input's modes as found
+static bool conin;  // standard input is a console
+static bool conout; // standard output is a console
+static bool ended;  // input has ended; every later getch is EOF at once
+
+static void giveback() { SetConsoleMode(in, orig); }
+
+// Ctrl+C and Ctrl+Break are keys to drop; a closed window, a logoff or a shutdown ends the program.
+static BOOL WINAPI onevent(DWORD event) {
+  if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) return TRUE;
+  giveback();
+  return FALSE; // the system's own handler ends the process
+}
+
+static DWORD rawmode() {
+  DWORD raw = orig;
+  raw &= ~ENABLE_ECHO_INPUT;      // the answer is never shown
+  raw &= ~ENABLE_LINE_INPUT;      // a key counts when it is pressed, not at Enter
+  raw &= ~ENABLE_PROCESSED_INPUT; // Ctrl+C is a key, not an interrupt
+  return raw;
+}
+
+void conopen() {
+  in = GetStdHandle(STD_INPUT_HANDLE);
+  out = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD outmode;
+  conout = GetConsoleMode(out, &outmode) != 0;
+  if (conout) std::cout << std::unitbuf; // a question is on the screen before its answer is awaited
+  if (!GetConsoleMode(in, &orig)) {
+    // Redirected: bytes as they are, so neither CR LF nor Ctrl+Z is taken for anything.
+    if (_fileno(stdin) >= 0) _setmode(_fileno(stdin), _O_BINARY);
+    return;
+  }
+  conin = true;
+  SetConsoleCtrlHandler(onevent, TRUE);
+  atexit(giveback);
+  SetConsoleMode(in, rawmode());
+}
+
+// The whole buffer blanked in its current colours, and the cursor home; a redirection gets nothing.
+void clrscr() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!conout || !GetConsoleScreenBufferInfo(out, &info)) return;
+  DWORD cells = DWORD(info.dwSize.X) * DWORD(info.dwSize.Y), done;
+  COORD home = {0, 0};
+  FillConsoleOutputCharacterA(out, ' ', cells, home, &done);
+  FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &done);
+  SetConsoleCursorPosition(out, home);
+}
+
+// At a console, _getch gives a key that sends two codes (arrows, function keys) one per call.
+int getch() {
+  if (ended) return EOF;
+  if (conin) {
+    int c = _getch();
+    if (c != EOF) return c;
+  } else {
+    unsigned char c;
+    if (_fileno(stdin) >= 0 && _read(_fileno(stdin), &c, 1) == 1) return c;
+  }
+  ended = true; // end of file, a broken pipe, or a console that can no longer be read
+  return EOF;
+}
+
+bool inputended() { return ended; }
