@@ -13,6 +13,7 @@
 static HANDLE in, out;
 static DWORD orig;  // the console input's modes as found
 static bool conin;  // standard input is a console
+static int infd;    // otherwise its descriptor, read as bytes; below 0 when there is none at all
 static bool conout; // standard output is a console
 static bool ended;  // input has ended; every later getch is EOF at once
 
@@ -40,8 +41,8 @@ void conopen() {
   conout = GetConsoleMode(out, &outmode) != 0;
   if (conout) std::cout << std::unitbuf; // a question is on the screen before its answer is awaited
   if (!GetConsoleMode(in, &orig)) {
-    // Redirected: bytes as they are, so neither CR LF nor Ctrl+Z is taken for anything.
-    if (_fileno(stdin) >= 0) _setmode(_fileno(stdin), _O_BINARY);
+    infd = _fileno(stdin);
+    if (infd >= 0) _setmode(infd, _O_BINARY); // neither CR LF nor Ctrl+Z is taken for anything
     return;
   }
   conin = true;
@@ -69,7 +70,7 @@ int getch() {
     if (c != EOF) return c;
   } else {
     unsigned char c;
-    if (_fileno(stdin) >= 0 && _read(_fileno(stdin), &c, 1) == 1) return c;
+    if (infd >= 0 && _read(infd, &c, 1) == 1) return c;
   }
   ended = true; // end of file, a broken pipe, or a console that can no longer be read
   return EOF;
