@@ -39,11 +39,13 @@ std::string crlf(const std::string &lines) {
   return text;
 }
 
+std::string text(const std::string &lines) {
 #ifdef RUNNER
-std::string text(const std::string &lines) { return crlf(lines); }
+  return crlf(lines); // the Windows program's text mode
 #else
-std::string text(const std::string &lines) { return lines; }
+  return lines;
 #endif
+}
 
 std::string dialogue(int questions, const std::string (&rows)[5]) {
   std::string lines = banner;

@@ -20,8 +20,8 @@
 
 static const int patience = 10000; // ms to wait for the program before a test fails
 
+// On the screen: this clear sequence first, then every line end as CR LF (crlf).
 static const std::string clear = "\x1b[H\x1b[2J";
-// The terminal's output processing shows each line end as CR LF, hence crlf() below.
 
 static bool samemodes(const termios &a, const termios &b) {
   if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag ||
