@@ -1,5 +1,6 @@
 // POSIX console: termios raw mode on a terminal, with the modes found given back on every way out.
 #include "console/console.h"
+#include "console/output.h"
 
 #include <cerrno>
 #include <csignal>
@@ -78,8 +79,9 @@ static void rawmode() {
 void conopen() {
   signal(SIGPIPE, SIG_IGN); // a reader gone away is a write error to report, not a silent death
   ttyout = isatty(STDOUT_FILENO);
-  if (ttyout) std::cout << std::unitbuf; // a question is on the screen before its answer is awaited
-  if (tcgetattr(STDIN_FILENO, &orig) != 0) return; // not a terminal: plain reads
+  bool ttyin = tcgetattr(STDIN_FILENO, &orig) == 0;
+  outopen(ttyin || ttyout);
+  if (!ttyin) return; // plain reads
   rawmode();
   for (int sig : caught) {
     struct sigaction old;
@@ -96,6 +98,7 @@ void clrscr() {
 }
 
 int getch() {
+  if (!outwait()) return EOF; // nobody would see what the key answers
   unsigned char c;
   while (!ended) {
     ssize_t got = read(STDIN_FILENO, &c, 1);

@@ -1,5 +1,6 @@
 // Windows console: keys one by one, unechoed, with the input modes found given back at every end.
 #include "console/console.h"
+#include "console/output.h"
 
 #define getch conio_getch // conio.h's old name for _getch must not clash with ours
 #include <conio.h>
@@ -39,13 +40,13 @@ void conopen() {
   out = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD outmode;
   conout = GetConsoleMode(out, &outmode) != 0;
-  if (conout) std::cout << std::unitbuf; // a question is on the screen before its answer is awaited
-  if (!GetConsoleMode(in, &orig)) {
+  conin = GetConsoleMode(in, &orig) != 0;
+  outopen(conin || conout);
+  if (!conin) {
     infd = _fileno(stdin);
     if (infd >= 0) _setmode(infd, _O_BINARY); // neither CR LF nor Ctrl+Z is taken for anything
     return;
   }
-  conin = true;
   SetConsoleCtrlHandler(onevent, TRUE);
   atexit(giveback);
   SetConsoleMode(in, rawmode());
@@ -55,6 +56,7 @@ void conopen() {
 void clrscr() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!conout || !GetConsoleScreenBufferInfo(out, &info)) return;
+  std::cout.flush(); // text written before the clear is cleared with the rest
   DWORD cells = DWORD(info.dwSize.X) * DWORD(info.dwSize.Y), done;
   COORD home = {0, 0};
   FillConsoleOutputCharacterA(out, ' ', cells, home, &done);
@@ -64,6 +66,7 @@ void clrscr() {
 
 // At a console, _getch gives a key that sends two codes (arrows, function keys) one per call.
 int getch() {
+  if (!outwait()) return EOF; // nobody would see what the key answers
   if (ended) return EOF;
   if (conin) {
     int c = _getch();

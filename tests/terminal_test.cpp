@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -33,12 +36,13 @@ static bool samemodes(const termios &a, const termios &b) {
   return true;
 }
 
-// In the child: the program on the terminal `slave` as its standard streams, started with the
-// signal `ignored` (if any) ignored, as its caller may do.
-[[noreturn]] static void exec_on(int slave, int ignored) {
+// In the child: the program on the terminal `slave` as its standard streams, or with standard
+// output `out` instead, started with the signal `ignored` (if any) ignored, as its caller may do.
+[[noreturn]] static void exec_on(int slave, int ignored, int out = -1) {
   if (ignored) signal(ignored, SIG_IGN);
-  for (int fd = 0; fd < 3; fd++) dup2(slave, fd);
+  for (int fd = 0; fd < 3; fd++) dup2(fd == STDOUT_FILENO && out >= 0 ? out : slave, fd);
   if (slave > 2) close(slave);
+  if (out > 2) close(out);
   rlimit nocore = {0, 0};
   setrlimit(RLIMIT_CORE, &nocore); // SIGQUIT would leave a core file behind
   execl(AGEPOLL, "agepoll", static_cast<char *>(nullptr));
@@ -61,13 +65,13 @@ struct terminal {
   }
 
   // The program as a session of its own, leading it with this terminal as its controlling one.
-  pid_t start(int ignored = 0) {
+  pid_t start(int ignored = 0, int out = -1) {
     pid_t pid = fork();
     if (pid == 0) {
       close(master);
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
-      exec_on(slave, ignored);
+      exec_on(slave, ignored, out);
     }
     return pid;
   }
@@ -114,6 +118,17 @@ static int waitfor(pid_t pid) {
   int status = -1;
   waitpid(pid, &status, 0);
   return status;
+}
+
+// Whether the program ends by itself in good time; if not, it is killed.
+static bool endsalone(pid_t pid, int &status) {
+  for (int waited = 0; waited < patience; waited += 10) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return true;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return false;
 }
 
 // Answers every question once it is on the screen, each after a key that must be dropped.
@@ -273,4 +288,87 @@ TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
     close(j.report);
     waitfor(j.shell);
   }
+}
+
+// The next `size` bytes from `fd`, and in how many reads they came.
+static std::string next(int fd, size_t size, int &reads) {
+  std::string got;
+  for (reads = 0; got.size() < size; reads++) {
+    pollfd p = {fd, POLLIN, 0};
+    char buf[4096];
+    ssize_t n = poll(&p, 1, patience) == 1 ? read(fd, buf, sizeof buf) : 0;
+    if (n <= 0) break;
+    got.append(buf, n);
+  }
+  return got;
+}
+
+// As in `agepoll | tee poll.txt`: keys from the terminal, output into a pipe, and each question
+// is there before its key is typed. A socket that keeps every write a message of its own shows
+// that each piece leaves whole, in one write.
+TEST(Terminal, WithOutputRedirectedEachQuestionLeavesWholeBeforeItsKey) {
+  const struct {
+    const char *name;
+    int type; // 0: a pipe
+  } outputs[] = {{"a pipe", 0}, {"a socket", SOCK_SEQPACKET}};
+  for (const auto &o : outputs) {
+    SCOPED_TRACE(o.name);
+    terminal t;
+    ASSERT_GE(t.master, 0);
+    int p[2];
+    ASSERT_EQ(o.type ? socketpair(AF_UNIX, o.type, 0, p) : pipe(p), 0);
+    pid_t pid = t.start(0, p[1]);
+    close(p[1]);
+    // The banner goes with the first question, the table with the foot.
+    std::string pieces[21] = {banner + asked[0]};
+    for (int q = 1; q < 20; q++) pieces[q] = asked[q];
+    std::string whole = dialogue(20, rankedrows);
+    pieces[20] = whole.substr(whole.find(asked[19]) + std::strlen(asked[19]));
+    for (int k = 0; k < 21; k++) {
+      int reads = 0;
+      ASSERT_EQ(next(p[0], pieces[k].size(), reads), pieces[k]);
+      if (o.type) {
+        EXPECT_EQ(reads, 1) << "piece " << k;
+      }
+      t.type(std::string("Y\x03") + (k < 20 ? ranked[k] : 'x'));
+    }
+    int status = -1;
+    ASSERT_TRUE(endsalone(pid, status));
+    EXPECT_EQ(status, 0);
+    int reads = 0;
+    EXPECT_EQ(next(p[0], 1, reads), "");
+    close(p[0]);
+    while (t.readsome(100)) {}
+    EXPECT_EQ(t.seen, "") << "no clear and no keys on the terminal";
+    EXPECT_TRUE(t.asfound());
+  }
+}
+
+// At a terminal output is passed on before the first wait, so a failure ends the program there.
+TEST(Terminal, OutputThatCannotBeWrittenEndsItBeforeAnyKey) {
+  int p[2];
+  ASSERT_EQ(pipe(p), 0);
+  close(p[0]);
+  int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  const struct {
+    const char *name;
+    int out;
+  } cases[] = {{"full device", full}, {"pipe without a reader", p[1]}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    terminal t;
+    ASSERT_GE(t.master, 0);
+    pid_t pid = t.start(0, c.out);
+    int status = -1;
+    ASSERT_TRUE(endsalone(pid, status)) << "it waited for a key";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    while (t.readsome(100)) {}
+    EXPECT_EQ(t.seen.rfind("agepoll: cannot write standard output: ", 0), 0u) << t.seen;
+    EXPECT_EQ(t.seen.find("\r\n"), t.seen.size() - 2) << "one line: " << t.seen;
+    EXPECT_TRUE(t.asfound());
+  }
+  close(full);
+  close(p[1]);
 }
