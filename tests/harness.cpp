@@ -2,8 +2,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include PTY_HEADER
 
 static const std::string rule(74, '_');
 
@@ -33,6 +37,15 @@ const std::string rankedrows[5] = {
     row(3, "0.25", "0.75", "0.25"), row(4, "0", "1", "0"),
 };
 
+std::string dialogue(int questions, const std::string (&rows)[5]) {
+  std::string lines = banner;
+  for (int q = 0; q < questions; q++) lines += asked[q];
+  lines += rule + "\nNumber   Linear Old   Linear Young   Multidimensional   Projection (old)\n" +
+           rule + "\n";
+  for (const std::string &r : rows) lines += r;
+  return lines + foot;
+}
+
 std::string crlf(const std::string &lines) {
   std::string text;
   for (char c : lines) text += c == '\n' ? "\r\n" : std::string(1, c);
@@ -47,13 +60,14 @@ std::string text(const std::string &lines) {
 #endif
 }
 
-std::string dialogue(int questions, const std::string (&rows)[5]) {
-  std::string lines = banner;
-  for (int q = 0; q < questions; q++) lines += asked[q];
-  lines += rule + "\nNumber   Linear Old   Linear Young   Multidimensional   Projection (old)\n" +
-           rule + "\n";
-  for (const std::string &r : rows) lines += r;
-  return text(lines + foot);
+[[noreturn]] static void exec_agepoll() {
+  signal(SIGPIPE, SIG_DFL); // as a shell starts it, whatever this test process does with it
+#ifdef RUNNER
+  execlp(RUNNER, RUNNER, AGEPOLL, static_cast<char *>(nullptr));
+#else
+  execl(AGEPOLL, "agepoll", static_cast<char *>(nullptr));
+#endif
+  _exit(127);
 }
 
 static std::string slurp(FILE *f) {
@@ -75,13 +89,7 @@ outcome agepoll(int in, int out) {
       dup2(in, STDIN_FILENO);
     dup2(outfile ? fileno(outfile) : out, STDOUT_FILENO);
     dup2(fileno(errfile), STDERR_FILENO);
-    signal(SIGPIPE, SIG_DFL); // as a shell starts it, whatever this test process does with it
-#ifdef RUNNER
-    execlp(RUNNER, RUNNER, AGEPOLL, static_cast<char *>(nullptr));
-#else
-    execl(AGEPOLL, "agepoll", static_cast<char *>(nullptr));
-#endif
-    _exit(127);
+    exec_agepoll();
   }
   outcome result;
   waitpid(pid, &result.status, 0);
@@ -99,4 +107,94 @@ outcome agepoll(const std::string &input) {
   outcome result = agepoll(p[0]);
   close(p[0]);
   return result;
+}
+
+void exec_on(int slave, int ignored, int out) {
+  if (ignored) signal(ignored, SIG_IGN);
+  for (int fd = 0; fd < 3; fd++) dup2(fd == STDOUT_FILENO && out >= 0 ? out : slave, fd);
+  if (slave > 2) close(slave);
+  if (out > 2) close(out);
+  rlimit nocore = {0, 0};
+  setrlimit(RLIMIT_CORE, &nocore); // SIGQUIT would leave a core file behind
+  exec_agepoll();
+}
+
+bool endsalone(pid_t pid, int &status) {
+  for (int waited = 0; waited < patience; waited += 10) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return true;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return false;
+}
+
+terminal::terminal() {
+  winsize size = {rows, cols, 0, 0};
+  if (openpty(&master, &slave, nullptr, nullptr, &size) == 0) tcgetattr(slave, &found);
+}
+
+terminal::~terminal() {
+  close(master);
+  close(slave);
+}
+
+pid_t terminal::start(int ignored, int out) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(master);
+    setsid();
+    ioctl(slave, TIOCSCTTY, 0);
+    exec_on(slave, ignored, out);
+  }
+  return pid;
+}
+
+::testing::AssertionResult terminal::await(const std::string &text) {
+  for (;;) {
+    size_t at = seen.find(text, cursor);
+    if (at != std::string::npos) {
+      cursor = at + text.size();
+      return ::testing::AssertionSuccess();
+    }
+    if (!readsome(patience))
+      return ::testing::AssertionFailure() << "never shown: " << text << "\nshown: " << seen;
+  }
+}
+
+bool terminal::readsome(int ms) {
+  pollfd p = {master, POLLIN, 0};
+  if (poll(&p, 1, ms) != 1) return false;
+  char buf[4096];
+  ssize_t got = read(master, buf, sizeof buf);
+  if (got <= 0) return false;
+  seen.append(buf, got);
+  return true;
+}
+
+void terminal::type(const std::string &keys) {
+  ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size()));
+}
+
+static bool samemodes(const termios &a, const termios &b) {
+  if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag ||
+      a.c_lflag != b.c_lflag || cfgetispeed(&a) != cfgetispeed(&b) ||
+      cfgetospeed(&a) != cfgetospeed(&b))
+    return false;
+  for (int k = 0; k < NCCS; k++)
+    if (a.c_cc[k] != b.c_cc[k]) return false;
+  return true;
+}
+
+bool terminal::asfound() {
+  termios now;
+  return tcgetattr(slave, &now) == 0 && samemodes(now, found);
+}
+
+bool terminal::waitmodes(bool found) {
+  for (int waited = 0; waited < patience; waited += 10) {
+    if (asfound() == found) return true;
+    usleep(10000);
+  }
+  return false;
 }

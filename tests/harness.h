@@ -1,7 +1,13 @@
-// What the poll writes, and a way to run the real program with its standard streams set up.
+// What the poll writes, and ways to run the real program: with its standard streams redirected,
+// or at a pseudo-terminal.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <termios.h>
 
 extern const std::string banner;    // the two lines before the first question
 extern const char *const asked[20]; // the twenty questions, in the order they come
@@ -15,15 +21,14 @@ std::string row(int person, const char *x, const char *y, const char *projection
 extern const std::string ranked;
 extern const std::string rankedrows[5];
 
+// The whole text of a poll that showed `questions` questions and then these rows.
+std::string dialogue(int questions, const std::string (&rows)[5]);
+
 // Text with every line end as CR LF, as a terminal shows it and as Windows writes it.
 std::string crlf(const std::string &lines);
 
 // Text with the line ends that the program under test writes into a file: CR LF on Windows.
 std::string text(const std::string &lines);
-
-// The whole output of a poll that showed `questions` questions and then these rows, as written
-// into a file.
-std::string dialogue(int questions, const std::string (&rows)[5]);
 
 struct outcome {
   std::string out, err;
@@ -39,3 +44,35 @@ outcome agepoll(int in, int out = closed);
 
 // Runs agepoll with standard input a pipe that holds `input` and then ends.
 outcome agepoll(const std::string &input);
+
+constexpr int patience = 30000; // ms to wait for the program, Wine's start too, before failing
+
+// In the child: the program on the terminal `slave` as its standard streams, or with standard
+// output `out` instead, started with the signal `ignored` (if any) ignored, as its caller may do.
+[[noreturn]] void exec_on(int slave, int ignored, int out = -1);
+
+// Whether the program ends by itself in good time, with its wait status; if not, it is killed.
+bool endsalone(pid_t pid, int &status);
+
+// A pseudo-terminal of rows x cols in its default modes; the test keeps the slave side open to
+// read them.
+struct terminal {
+  static constexpr int rows = 40, cols = 80; // the whole poll fits without scrolling
+  int master = -1, slave = -1;
+  termios found{};
+  std::string seen;  // everything written to the terminal so far
+  size_t cursor = 0; // how much of it the test has awaited
+
+  terminal();
+  ~terminal();
+  // The program as a session of its own, leading it with this terminal as its controlling one.
+  pid_t start(int ignored = 0, int out = -1);
+  // Reads what the program writes until `text` comes next, or the program keeps silent too long.
+  ::testing::AssertionResult await(const std::string &text);
+  bool readsome(int ms); // what the program writes within ms, added to seen; false if nothing
+  void type(const std::string &keys);
+  bool asfound();                              // whether the terminal's modes are as found
+  bool taken() { return waitmodes(false); }    // waits until the program has set its own modes
+  bool givenback() { return waitmodes(true); } // waits until they are as found: Wine is late
+  bool waitmodes(bool found);
+};

@@ -69,7 +69,7 @@ TEST(Piped, DialogueTableAndExitStatus) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     outcome run = agepoll(c.input);
-    EXPECT_EQ(run.out, dialogue(c.questions, c.rows));
+    EXPECT_EQ(run.out, text(dialogue(c.questions, c.rows)));
     EXPECT_EQ(run.err, text(c.err));
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), c.status);
@@ -86,7 +86,7 @@ TEST(Piped, InputThatCannotBeReadEndsThePollLikeItsEnd) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     outcome run = agepoll(c.in);
-    EXPECT_EQ(run.out, dialogue(1, zerorows));
+    EXPECT_EQ(run.out, text(dialogue(1, zerorows)));
     EXPECT_EQ(run.err, text("agepoll: input ended after 0 of 20 answers\n"));
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
@@ -143,7 +143,7 @@ TEST(Piped, RedirectedOutputIsWrittenInFewLargeWrites) {
   char buf[1 << 16];
   for (ssize_t got; (got = recv(s[0], buf, sizeof buf, 0)) > 0; writes++) out.append(buf, got);
   close(s[0]);
-  EXPECT_EQ(out, dialogue(20, rankedrows));
+  EXPECT_EQ(out, text(dialogue(20, rankedrows)));
   EXPECT_LE(writes, 2);
   EXPECT_EQ(run.status, 0);
 }

@@ -10,125 +10,18 @@
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-#if __has_include(<pty.h>)
-#include <pty.h>
-#else
-#include <util.h>
-#endif
-
-static const int patience = 10000; // ms to wait for the program before a test fails
 
 // On the screen: this clear sequence first, then every line end as CR LF (crlf).
 static const std::string clear = "\x1b[H\x1b[2J";
-
-static bool samemodes(const termios &a, const termios &b) {
-  if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag ||
-      a.c_lflag != b.c_lflag || cfgetispeed(&a) != cfgetispeed(&b) ||
-      cfgetospeed(&a) != cfgetospeed(&b))
-    return false;
-  for (int k = 0; k < NCCS; k++)
-    if (a.c_cc[k] != b.c_cc[k]) return false;
-  return true;
-}
-
-// In the child: the program on the terminal `slave` as its standard streams, or with standard
-// output `out` instead, started with the signal `ignored` (if any) ignored, as its caller may do.
-[[noreturn]] static void exec_on(int slave, int ignored, int out = -1) {
-  if (ignored) signal(ignored, SIG_IGN);
-  for (int fd = 0; fd < 3; fd++) dup2(fd == STDOUT_FILENO && out >= 0 ? out : slave, fd);
-  if (slave > 2) close(slave);
-  if (out > 2) close(out);
-  rlimit nocore = {0, 0};
-  setrlimit(RLIMIT_CORE, &nocore); // SIGQUIT would leave a core file behind
-  execl(AGEPOLL, "agepoll", static_cast<char *>(nullptr));
-  _exit(127);
-}
-
-// A pseudo-terminal in its default modes; the test keeps the slave side open to read them.
-struct terminal {
-  int master = -1, slave = -1;
-  termios found{};
-  std::string seen;  // everything written to the terminal so far
-  size_t cursor = 0; // how much of it the test has awaited
-
-  terminal() {
-    if (openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) tcgetattr(slave, &found);
-  }
-  ~terminal() {
-    close(master);
-    close(slave);
-  }
-
-  // The program as a session of its own, leading it with this terminal as its controlling one.
-  pid_t start(int ignored = 0, int out = -1) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      close(master);
-      setsid();
-      ioctl(slave, TIOCSCTTY, 0);
-      exec_on(slave, ignored, out);
-    }
-    return pid;
-  }
-
-  // Reads what the program writes until `text` comes next, or the program keeps silent too long.
-  ::testing::AssertionResult await(const std::string &text) {
-    for (;;) {
-      size_t at = seen.find(text, cursor);
-      if (at != std::string::npos) {
-        cursor = at + text.size();
-        return ::testing::AssertionSuccess();
-      }
-      if (!readsome(patience))
-        return ::testing::AssertionFailure() << "never shown: " << text << "\nshown: " << seen;
-    }
-  }
-  bool readsome(int ms) {
-    pollfd p = {master, POLLIN, 0};
-    if (poll(&p, 1, ms) != 1) return false;
-    char buf[4096];
-    ssize_t got = read(master, buf, sizeof buf);
-    if (got <= 0) return false;
-    seen.append(buf, got);
-    return true;
-  }
-  void type(const std::string &keys) {
-    ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size()));
-  }
-  bool asfound() {
-    termios now;
-    return tcgetattr(slave, &now) == 0 && samemodes(now, found);
-  }
-  // Waits until the program has set its own modes on the terminal.
-  bool taken() {
-    for (int waited = 0; waited < patience; waited += 10) {
-      if (!asfound()) return true;
-      usleep(10000);
-    }
-    return false;
-  }
-};
 
 static int waitfor(pid_t pid) {
   int status = -1;
   waitpid(pid, &status, 0);
   return status;
-}
-
-// Whether the program ends by itself in good time; if not, it is killed.
-static bool endsalone(pid_t pid, int &status) {
-  for (int waited = 0; waited < patience; waited += 10) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return true;
-    usleep(10000);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  return false;
 }
 
 // Answers every question once it is on the screen, each after a key that must be dropped.

@@ -1,0 +1,85 @@
+// The program at a terminal as a person sees it: the screen a terminal emulator draws from what
+// reaches the terminal. Wine draws the Windows program's console there with sequences of its
+// own, so the screen, not the bytes, is what both programs must show alike.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#ifdef HAVE_VTERM
+#include <vterm.h>
+
+struct screen {
+  terminal &t;
+  VTerm *vt;
+  VTermScreen *vs;
+  size_t fed = 0; // how much of what the terminal has seen is drawn
+
+  explicit screen(terminal &t) : t(t), vt(vterm_new(terminal::rows, terminal::cols)) {
+    vterm_set_utf8(vt, 1);
+    vs = vterm_obtain_screen(vt);
+    vterm_screen_reset(vs, 1);
+  }
+  ~screen() { vterm_free(vt); }
+
+  // Its rows down to the last that is not blank, each with a line end.
+  std::string text() {
+    vterm_input_write(vt, t.seen.data() + fed, t.seen.size() - fed);
+    fed = t.seen.size();
+    std::string all, blank;
+    for (int r = 0; r < terminal::rows; r++) {
+      char line[4 * terminal::cols];
+      VTermRect rect = {r, r + 1, 0, terminal::cols};
+      std::string shown(line, vterm_screen_get_text(vs, line, sizeof line, rect));
+      blank += shown + "\n";
+      if (shown.find_first_not_of(' ') != std::string::npos) all += blank, blank.clear();
+    }
+    return all;
+  }
+
+  // Reads what the program writes until the screen shows exactly `lines`, or it keeps silent
+  // too long.
+  ::testing::AssertionResult shows(const std::string &lines) {
+    for (;;) {
+      std::string now = text();
+      if (now == lines) return ::testing::AssertionSuccess();
+      if (!t.readsome(patience))
+        return ::testing::AssertionFailure() << "never shown:\n" << lines << "\nshown:\n" << now;
+    }
+  }
+};
+
+// Ctrl+C, an uppercase Y, Enter, q, Ctrl+Z and an arrow key, which the program reads as two codes.
+static const char *const noise[] = {"\x03", "Y", "\r", "q", "\x1a", "\x1b[A"};
+
+TEST(Screen, APollShowsEachQuestionBeforeItsKeyAndNothingOfTheKeys) {
+  terminal t;
+  ASSERT_GE(t.master, 0);
+  screen s(t);
+  pid_t pid = t.start();
+  std::string lines = banner;
+  for (int q = 0; q < 20; q++) {
+    lines += asked[q];
+    ASSERT_TRUE(s.shows(lines)) << "question " << q + 1;
+    // Wine's console takes the terminal at the program's first read, just after it draws the
+    // first question; the POSIX program has taken it before it writes anything.
+    if (q == 0) {
+      ASSERT_TRUE(t.taken());
+    }
+    t.type(noise[q % 6] + ranked.substr(q, 1)); // no Enter
+  }
+  ASSERT_TRUE(s.shows(dialogue(20, rankedrows)));
+  t.type("x");
+  int status = -1;
+  ASSERT_TRUE(endsalone(pid, status));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  while (t.readsome(100)) {}
+  EXPECT_EQ(s.text(), dialogue(20, rankedrows)) << "after the final key";
+  EXPECT_TRUE(t.givenback());
+}
+
+#else
+TEST(Screen, NeedsLibvterm) { GTEST_SKIP() << "libvterm not found: the screen is not tested"; }
+#endif
