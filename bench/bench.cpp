@@ -90,7 +90,7 @@ int main(int argc, char **argv) {
   struct stat st;
   fstat(sized, &st);
   std::string size = std::to_string(st.st_size);
-  std::printf("output: %s bytes; %d paired runs\n", size.c_str(), pairs);
+  std::printf("output: %s bytes; %d paired runs; both linked %s\n", size.c_str(), pairs, LINKED);
 
   std::vector<double> ratios, polls, floors;
   for (int k = 0; k < pairs; k++) {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -60,12 +61,18 @@ std::string text(const std::string &lines) {
 #endif
 }
 
+// The program built beside the tests, or another such as a package's, named by AGEPOLL_PROGRAM.
 [[noreturn]] static void exec_agepoll() {
+  const char *program = std::getenv("AGEPOLL_PROGRAM");
+  if (!program || !*program) program = AGEPOLL;
   signal(SIGPIPE, SIG_DFL); // as a shell starts it, whatever this test process does with it
 #ifdef RUNNER
-  execlp(RUNNER, RUNNER, AGEPOLL, static_cast<char *>(nullptr));
+  execlp(RUNNER, RUNNER, program, static_cast<char *>(nullptr));
 #else
-  execl(AGEPOLL, "agepoll", static_cast<char *>(nullptr));
+  char name[] = "agepoll";
+  char *argv[] = {name, nullptr}, *none[] = {nullptr};
+  execve(program, argv, none); // it reads no environment, so it is given none
+
 #endif
   _exit(127);
 }
