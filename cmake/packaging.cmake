@@ -52,7 +52,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   configure_file(changelog changelog COPYONLY)
   add_custom_command(OUTPUT changelog.gz COMMAND gzip -9nkf changelog DEPENDS
                      ${PROJECT_BINARY_DIR}/changelog WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-  add_custom_target(changelog ALL DEPENDS changelog.gz)
+  add_custom_target(debian_changelog ALL DEPENDS changelog.gz)
   install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
