@@ -27,13 +27,15 @@ struct screen {
   std::string text() {
     vterm_input_write(vt, t.seen.data() + fed, t.seen.size() - fed);
     fed = t.seen.size();
-    std::string all, blank;
+    std::string all, pending; // blank rows count only when a row with text follows
     for (int r = 0; r < terminal::rows; r++) {
       char line[4 * terminal::cols];
       VTermRect rect = {r, r + 1, 0, terminal::cols};
-      std::string shown(line, vterm_screen_get_text(vs, line, sizeof line, rect));
-      blank += shown + "\n";
-      if (shown.find_first_not_of(' ') != std::string::npos) all += blank, blank.clear();
+      pending.append(line, vterm_screen_get_text(vs, line, sizeof line, rect)) += "\n";
+      if (pending.find_first_not_of(" \n") != std::string::npos) {
+        all += pending;
+        pending.clear();
+      }
     }
     return all;
   }
@@ -50,7 +52,7 @@ struct screen {
   }
 };
 
-// Ctrl+C, an uppercase Y, Enter, q, Ctrl+Z and an arrow key, which the program reads as two codes.
+// Ctrl+C, an uppercase Y, Enter, q, Ctrl+Z, and an arrow key: several codes from one press.
 static const char *const noise[] = {"\x03", "Y", "\r", "q", "\x1a", "\x1b[A"};
 
 TEST(Screen, APollShowsEachQuestionBeforeItsKeyAndNothingOfTheKeys) {
