@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -72,7 +73,6 @@ std::string text(const std::string &lines) {
   char name[] = "agepoll";
   char *argv[] = {name, nullptr}, *none[] = {nullptr};
   execve(program, argv, none); // it reads no environment, so it is given none
-
 #endif
   _exit(127);
 }
@@ -126,14 +126,30 @@ void exec_on(int slave, int ignored, int out) {
   exec_agepoll();
 }
 
-bool endsalone(pid_t pid, int &status) {
+// Whether `done` comes true within patience, asked every 10 ms.
+static bool eventually(const std::function<bool()> &done) {
   for (int waited = 0; waited < patience; waited += 10) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return true;
+    if (done()) return true;
     usleep(10000);
   }
+  return false;
+}
+
+bool endsalone(pid_t pid, int &status) {
+  if (eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; })) return true;
   kill(pid, SIGKILL);
   waitpid(pid, &status, 0);
   return false;
+}
+
+bool readsome(int fd, int ms, std::string &into) {
+  pollfd p = {fd, POLLIN, 0};
+  if (poll(&p, 1, ms) != 1) return false;
+  char buf[4096];
+  ssize_t got = read(fd, buf, sizeof buf);
+  if (got <= 0) return false;
+  into.append(buf, got);
+  return true;
 }
 
 terminal::terminal() {
@@ -169,15 +185,7 @@ pid_t terminal::start(int ignored, int out) {
   }
 }
 
-bool terminal::readsome(int ms) {
-  pollfd p = {master, POLLIN, 0};
-  if (poll(&p, 1, ms) != 1) return false;
-  char buf[4096];
-  ssize_t got = read(master, buf, sizeof buf);
-  if (got <= 0) return false;
-  seen.append(buf, got);
-  return true;
-}
+bool terminal::readsome(int ms) { return ::readsome(master, ms, seen); }
 
 void terminal::type(const std::string &keys) {
   ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size()));
@@ -199,9 +207,5 @@ bool terminal::asfound() {
 }
 
 bool terminal::waitmodes(bool found) {
-  for (int waited = 0; waited < patience; waited += 10) {
-    if (asfound() == found) return true;
-    usleep(10000);
-  }
-  return false;
+  return eventually([&] { return asfound() == found; });
 }

@@ -54,6 +54,9 @@ constexpr int patience = 30000; // ms to wait for the program, Wine's start too,
 // Whether the program ends by itself in good time, with its wait status; if not, it is killed.
 bool endsalone(pid_t pid, int &status);
 
+// Appends what `fd` gives within ms to `into`; false if it gives nothing.
+bool readsome(int fd, int ms, std::string &into);
+
 // A pseudo-terminal of rows x cols in its default modes; the test keeps the slave side open to
 // read them.
 struct terminal {

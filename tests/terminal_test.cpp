@@ -186,13 +186,8 @@ TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
 // The next `size` bytes from `fd`, and in how many reads they came.
 static std::string next(int fd, size_t size, int &reads) {
   std::string got;
-  for (reads = 0; got.size() < size; reads++) {
-    pollfd p = {fd, POLLIN, 0};
-    char buf[4096];
-    ssize_t n = poll(&p, 1, patience) == 1 ? read(fd, buf, sizeof buf) : 0;
-    if (n <= 0) break;
-    got.append(buf, n);
-  }
+  reads = 0;
+  while (got.size() < size && readsome(fd, patience, got)) reads++;
   return got;
 }
 
