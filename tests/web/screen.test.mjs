@@ -1,0 +1,52 @@
+// The page's screen against the native program: for the same keys, line for line the same text.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, native, open, over, screen, shows, upto } from './browser.mjs';
+
+// Keys as the browser names them, and the bytes a terminal sends for them.
+const stray = [
+  { press: 'Shift+Y', bytes: 'Y' },
+  { press: 'Enter', bytes: '\r' },
+  { press: 'Escape', bytes: '\x1b' },
+  { press: 'ArrowUp', bytes: '\x1b[A' },
+  { press: 'Control+c', bytes: '\x03' },
+  { press: 'Shift+N', bytes: 'N' },
+  { press: 'q', bytes: 'q' },
+];
+
+const ranked = 'yyyynyyynnyynnnynnnn';
+const cases = [
+  { name: 'ranked, a stray key before every answer', answers: ranked, noise: true },
+  { name: 'a contradiction: 0 is also younger than 1', answers: 'yyyyyyyynnyynnnynnnn' },
+  { name: 'all yes', answers: 'y'.repeat(20) },
+  { name: 'all no', answers: 'n'.repeat(20), final: stray[4] },
+];
+
+let browser;
+before(async () => (browser = await launch()));
+after(() => browser?.close());
+
+for (const c of cases) {
+  test(c.name, async () => {
+    const presses = [], bytes = [];
+    for (let q = 0; q < 20; q++) {
+      const keys = c.noise ? [stray[q % stray.length], { press: c.answers[q], bytes: c.answers[q] }]
+                           : [{ press: c.answers[q], bytes: c.answers[q] }];
+      presses.push(keys);
+      bytes.push(keys.map((k) => k.bytes).join(''));
+    }
+    const final = c.final ?? { press: 'x', bytes: 'x' };
+    const expected = native(bytes.join('') + final.bytes);
+    const { page, errors } = await open(browser);
+    for (let q = 0; q < 20; q++) {
+      await shows(page, upto(expected, q)); // each question whole before its key
+      for (const k of presses[q]) await page.keyboard.press(k.press);
+    }
+    await shows(page, expected);
+    await page.keyboard.press(final.press);
+    await over(page);
+    assert.equal(await screen(page), expected);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+}
