@@ -21,7 +21,8 @@ else()
     endif()")
   endif()
 
-  # The manual page, its header stamped with the version, compressed as man reads it.
+  # The manual page, its header stamped with the version and the date, compressed as man reads it.
+  string(TIMESTAMP AGEPOLL_DATE "%Y-%m-%d" UTC) # SOURCE_DATE_EPOCH's
   configure_file(man/agepoll.1.in man/agepoll.1 @ONLY)
   add_custom_command(OUTPUT man/agepoll.1.gz COMMAND gzip -9nkf agepoll.1 # -n: no time stamp
                      DEPENDS ${PROJECT_BINARY_DIR}/man/agepoll.1
@@ -86,5 +87,23 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${AGEPOLL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING AND CPACK_GENERATOR STREQUAL "DEB")
+  # The target's architecture, which CPack would otherwise take from the build machine.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE triplet
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND dpkg-architecture -t ${triplet} -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
+
+# CPack stamps the packages' members with SOURCE_DATE_EPOCH: the one given to it, else this build's.
+file(WRITE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
+     "if(\"\$ENV{SOURCE_DATE_EPOCH}\" STREQUAL \"\")\n"
+     "  set(ENV{SOURCE_DATE_EPOCH} ${AGEPOLL_EPOCH})\n"
+     "endif()\n")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+# Folders as Debian's tools make them, whatever the umask of the build.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 include(CPack)

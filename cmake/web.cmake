@@ -2,7 +2,7 @@
 # as one script with its WebAssembly inlined, and web/'s page around it, made into one
 # self-contained build-web/agepoll.html that fetches nothing.
 if(CMAKE_VERSION VERSION_LESS 3.21)
-  message(FATAL_ERROR "the web page needs CMake 3.21 or newer") # for the linker launcher
+  message(FATAL_ERROR "the web page needs CMake 3.21 or newer") # for the linker's environment
 endif()
 
 target_link_options(
@@ -24,8 +24,7 @@ if(IS_DIRECTORY /usr/share/nodejs)
   if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
     string(APPEND nodepath ":$ENV{NODE_PATH}")
   endif()
-  set_target_properties(agepoll PROPERTIES CXX_LINKER_LAUNCHER
-                                           "${CMAKE_COMMAND};-E;env;NODE_PATH=${nodepath}")
+  set_property(TARGET agepoll APPEND PROPERTY CXX_LINKER_LAUNCHER NODE_PATH=${nodepath})
 endif()
 
 set(page ${PROJECT_SOURCE_DIR}/web)

@@ -55,7 +55,7 @@ std::string crlf(const std::string &lines) {
 }
 
 std::string text(const std::string &lines) {
-#ifdef RUNNER
+#ifdef WINDOWS_TEXT
   return crlf(lines); // the Windows program's text mode
 #else
   return lines;

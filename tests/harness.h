@@ -37,9 +37,9 @@ struct outcome {
 
 constexpr int closed = -1;
 
-// Runs agepoll, or when so built the Windows program under RUNNER, with these descriptors as
-// standard input and output (closed: no descriptor at all; for output, closed means a file read
-// back into out); standard error is read back.
+// Runs agepoll, or when so built a foreign program under RUNNER (Wine, qemu), with these
+// descriptors as standard input and output (closed: no descriptor at all; for output, closed
+// means a file read back into out); standard error is read back.
 outcome agepoll(int in, int out = closed);
 
 // Runs agepoll with standard input a pipe that holds `input` and then ends.
