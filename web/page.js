@@ -73,9 +73,11 @@
   // screen reader reads each question once it is whole.
   function show(mine) {
     if (!mine.output.length) return;
-    screen.append(mine.decoder.decode(new Uint8Array(mine.output), { stream: true }));
+    const piece = document.createElement('span');
+    piece.textContent = mine.decoder.decode(new Uint8Array(mine.output), { stream: true });
+    screen.append(piece);
+    piece.scrollIntoView({ block: 'nearest', inline: 'start' });
     mine.output = [];
-    screen.normalize();
     if (picture.hidden) draw(screen.textContent);
   }
 
