@@ -4,7 +4,6 @@
 (() => {
   const screen = document.getElementById('screen');
   const answers = document.getElementById('answers');
-  const over = document.getElementById('over');
   const status = document.getElementById('status');
   const again = document.getElementById('again');
   const picture = document.getElementById('picture');
@@ -39,15 +38,20 @@
     screen.textContent = '';
     picture.hidden = true;
     picture.querySelector('svg')?.remove();
-    over.hidden = true;
+    status.textContent = '';
+    again.hidden = true;
     answers.hidden = false;
     const program = await agepoll({
       noInitialRun: true, // main is called below
       stdout: (byte) => { if (byte !== null) mine.output.push(byte); },
       stderr: (byte) => { // a line at a time to the browser's console
         if (byte === null) return;
-        if (byte !== 10) mine.errors += String.fromCharCode(byte);
-        else console.error(mine.errors), (mine.errors = '');
+        if (byte !== 10) {
+          mine.errors += String.fromCharCode(byte);
+          return;
+        }
+        console.error(mine.errors);
+        mine.errors = '';
       },
       clear: () => { mine.output = []; screen.textContent = ''; },
       key: () => {
@@ -87,8 +91,8 @@
     run = null;
     const focused = answers.contains(document.activeElement);
     answers.hidden = true;
-    status.textContent = 'The poll is over.';
-    over.hidden = false;
+    status.textContent = 'The poll is over.'; // read out, as the region was there all along
+    again.hidden = false;
     if (focused) again.focus();
   }
 
@@ -103,7 +107,7 @@
     const key = event.target.closest('button')?.dataset.key;
     if (key) feed([key.charCodeAt(0)]);
   });
-  again.addEventListener('click', start);
+  again.addEventListener('click', begin);
 
   // The table as the program wrote it: person, Linear Old, Linear Young, Projection (old).
   const rowpattern = /^(\d+) {9}(\S+) {13}(\S+) {13}\(\2,\3\) {13}(\S+)$/;
@@ -177,5 +181,14 @@
     picture.hidden = false;
   }
 
-  start();
+  // A browser that cannot run the program says so on the page, not only in its console.
+  function begin() {
+    start().catch((error) => {
+      run = null;
+      answers.hidden = true;
+      status.textContent = `The poll cannot run in this browser: ${error.message ?? error}`;
+    });
+  }
+
+  begin();
 })();

@@ -91,4 +91,6 @@ export function upto(output, q) {
   return output.slice(0, end);
 }
 
-export const over = (page) => page.waitForSelector('#over:not([hidden])');
+// Waits until the page says that the poll is over.
+export const over = (page) => page.waitForFunction(
+  () => document.querySelector('[role=status]')?.textContent === 'The poll is over.');

@@ -100,3 +100,12 @@ test('axe-core finds no violation, during the poll or after it', async () => {
     await page.context().close();
   }
 });
+
+test('a browser that cannot run the program says so on the page', async () => {
+  const { page } = await open(browser, { init: () => delete window.WebAssembly });
+  await page.waitForFunction(
+    () => document.querySelector('[role=status]').textContent.startsWith('The poll cannot run'));
+  assert.equal(await page.isHidden('#answers'), true);
+  assert.equal(await page.isHidden('#again'), true);
+  await page.context().close();
+});
