@@ -102,7 +102,7 @@ file(WRITE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
      "  set(ENV{SOURCE_DATE_EPOCH} ${AGEPOLL_EPOCH})\n"
      "endif()\n")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
-# Folders as Debian's tools make them, whatever the umask of the build.
+# Folders as Debian's tools make them, under a umask of 002 as of 022.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
