@@ -4,13 +4,6 @@
 # The program links its runtime in (see CMakeLists.txt), so the .exe runs alone.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(mingw x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(triplet x86_64-w64-mingw32)
+set(suffix -posix)
+include(${CMAKE_CURRENT_LIST_DIR}/cross.cmake)
