@@ -1,10 +1,6 @@
 # The poll in a web page, built with Emscripten (emcmake cmake -S . -B build-web): the program
 # as one script with its WebAssembly inlined, and web/'s page around it, made into one
 # self-contained build-web/agepoll.html that fetches nothing.
-if(CMAKE_VERSION VERSION_LESS 3.21)
-  message(FATAL_ERROR "the web page needs CMake 3.21 or newer") # for the linker's environment
-endif()
-
 target_link_options(
   agepoll PRIVATE
   -sASYNCIFY # getch awaits the page's key without blocking the browser

@@ -20,6 +20,7 @@ static void giveterm() { tcsetattr(STDIN_FILENO, TCSANOW, &orig); }
 static void catchsig(int sig, void (*handler)(int)) {
   struct sigaction sa {};
   sa.sa_handler = handler;
+  sa.sa_flags = SA_RESTART; // a write held by the terminal, or a read, goes on after a handler
   sigemptyset(&sa.sa_mask);
   sigaction(sig, &sa, nullptr);
 }

@@ -1,9 +1,10 @@
 #include "harness.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <cstring>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -85,10 +86,16 @@ static std::string slurp(FILE *f) {
   return text;
 }
 
+pid_t child() {
+  pid_t pid = fork();
+  if (pid < 0) ADD_FAILURE() << "fork: " << std::strerror(errno);
+  return pid;
+}
+
 outcome agepoll(int in, int out) {
   FILE *outfile = out == closed ? tmpfile() : nullptr;
   FILE *errfile = tmpfile();
-  pid_t pid = fork();
+  pid_t pid = child();
   if (pid == 0) {
     if (in == closed)
       close(STDIN_FILENO);
@@ -98,10 +105,14 @@ outcome agepoll(int in, int out) {
     dup2(fileno(errfile), STDERR_FILENO);
     exec_agepoll();
   }
-  outcome result;
-  waitpid(pid, &result.status, 0);
+  outcome result = {"", "", -1};
+  bool alone = endsalone(pid, result.status);
   if (outfile) result.out = slurp(outfile);
   result.err = slurp(errfile);
+  if (pid > 0 && !alone)
+    ADD_FAILURE() << "agepoll still ran after " << patience << " ms and was killed; it wrote:\n"
+                  << result.out << "\nand to standard error:\n"
+                  << result.err;
   return result;
 }
 
@@ -126,8 +137,7 @@ void exec_on(int slave, int ignored, int out) {
   exec_agepoll();
 }
 
-// Whether `done` comes true within patience, asked every 10 ms.
-static bool eventually(const std::function<bool()> &done) {
+bool eventually(const std::function<bool()> &done) {
   for (int waited = 0; waited < patience; waited += 10) {
     if (done()) return true;
     usleep(10000);
@@ -136,9 +146,10 @@ static bool eventually(const std::function<bool()> &done) {
 }
 
 bool endsalone(pid_t pid, int &status) {
+  if (pid <= 0) return false;
   if (eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; })) return true;
   kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
+  waitpid(pid, &status, 0); // a killed process ends at once
   return false;
 }
 
@@ -163,7 +174,7 @@ terminal::~terminal() {
 }
 
 pid_t terminal::start(int ignored, int out) {
-  pid_t pid = fork();
+  pid_t pid = child();
   if (pid == 0) {
     close(master);
     setsid();
@@ -187,8 +198,18 @@ pid_t terminal::start(int ignored, int out) {
 
 bool terminal::readsome(int ms) { return ::readsome(master, ms, seen); }
 
-void terminal::type(const std::string &keys) {
-  ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size()));
+::testing::AssertionResult terminal::type(const std::string &keys) {
+  if (write(master, keys.data(), keys.size()) == ssize_t(keys.size()))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "cannot type: " << std::strerror(errno);
+}
+
+::testing::AssertionResult terminal::ends(pid_t pid, int &status) {
+  bool alone = endsalone(pid, status);
+  while (readsome(100)) {}
+  if (alone) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "still running after " << patience << " ms, killed; shown: " << seen;
 }
 
 static bool samemodes(const termios &a, const termios &b) {

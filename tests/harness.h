@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -47,11 +48,17 @@ outcome agepoll(const std::string &input);
 
 constexpr int patience = 30000; // ms to wait for the program, Wine's start too, before failing
 
+// Whether `done` comes true within patience, asked every 10 ms.
+bool eventually(const std::function<bool()> &done);
+
+// fork(), with a failure recorded as the test's: -1 is never a process to wait for or signal.
+pid_t child();
+
 // In the child: the program on the terminal `slave` as its standard streams, or with standard
 // output `out` instead, started with the signal `ignored` (if any) ignored, as its caller may do.
 [[noreturn]] void exec_on(int slave, int ignored, int out = -1);
 
-// Whether the program ends by itself in good time, with its wait status; if not, it is killed.
+// Whether the child ends by itself within patience, with its wait status; if not, it is killed.
 bool endsalone(pid_t pid, int &status);
 
 // Appends what `fd` gives within ms to `into`; false if it gives nothing.
@@ -68,12 +75,16 @@ struct terminal {
 
   terminal();
   ~terminal();
-  // The program as a session of its own, leading it with this terminal as its controlling one.
+  // The program as a session of its own, leading it with this terminal as its controlling one;
+  // -1, with the failure recorded, when it cannot be started.
   pid_t start(int ignored = 0, int out = -1);
   // Reads what the program writes until `text` comes next, or the program keeps silent too long.
   ::testing::AssertionResult await(const std::string &text);
   bool readsome(int ms); // what the program writes within ms, added to seen; false if nothing
-  void type(const std::string &keys);
+  ::testing::AssertionResult type(const std::string &keys);
+  // Whether the program ends within patience, with its wait status and all it wrote read; if
+  // not, it is killed, and the failure shows what it had written.
+  ::testing::AssertionResult ends(pid_t pid, int &status);
   bool asfound();                              // whether the terminal's modes are as found
   bool taken() { return waitmodes(false); }    // waits until the program has set its own modes
   bool givenback() { return waitmodes(true); } // waits until they are as found: Wine is late

@@ -4,20 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <iostream>
 #include <new>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
+// The fill and the reads are volatile: an optimizer drops a plain fill as dead once the value's
+// life begins, and may assume anything of a degree that the constructor leaves unset.
 TEST(Values, ANewValueIsNeitherOldNorYoung) {
   alignas(mdlv) unsigned char store[sizeof(mdlv)];
-  std::memset(store, 0xff, sizeof store); // what an unset degree would show
-  mdlv *v = new (store) mdlv();
-  EXPECT_EQ(v->x, 0.0f);
-  EXPECT_EQ(v->y, 0.0f);
-  EXPECT_EQ(mdlproj(v->x, v->y), 0.5f);
+  volatile unsigned char *fill = store;
+  for (size_t k = 0; k < sizeof store; k++) fill[k] = 0xff; // what an unset degree would show
+  const volatile mdlv *v = new (store) mdlv();
+  float x = v->x, y = v->y;
+  EXPECT_EQ(x, 0.0f);
+  EXPECT_EQ(y, 0.0f);
+  EXPECT_EQ(mdlproj(x, y), 0.5f);
 }
 
 TEST(Values, ProjectionFoldsBothDegreesOntoOneScale) {
@@ -75,7 +78,7 @@ TEST_F(Question, AsksOnceAndCreditsTheDegreeTheAnswerNames) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.line);
-    keys(c.keys);
+    ASSERT_NO_FATAL_FAILURE(keys(c.keys));
     text.str("");
     i = c.i;
     j = c.j;

@@ -60,6 +60,7 @@ TEST(Screen, APollShowsEachQuestionBeforeItsKeyAndNothingOfTheKeys) {
   ASSERT_GE(t.master, 0);
   screen s(t);
   pid_t pid = t.start();
+  ASSERT_GT(pid, 0);
   std::string lines = banner;
   for (int q = 0; q < 20; q++) {
     lines += asked[q];
@@ -69,15 +70,14 @@ TEST(Screen, APollShowsEachQuestionBeforeItsKeyAndNothingOfTheKeys) {
     if (q == 0) {
       ASSERT_TRUE(t.taken());
     }
-    t.type(noise[q % 6] + ranked.substr(q, 1)); // no Enter
+    ASSERT_TRUE(t.type(noise[q % 6] + ranked.substr(q, 1))); // no Enter
   }
   ASSERT_TRUE(s.shows(dialogue(20, rankedrows)));
-  t.type("x");
+  ASSERT_TRUE(t.type("x"));
   int status = -1;
-  ASSERT_TRUE(endsalone(pid, status));
+  ASSERT_TRUE(t.ends(pid, status));
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  while (t.readsome(100)) {}
   EXPECT_EQ(s.text(), dialogue(20, rankedrows)) << "after the final key";
   EXPECT_TRUE(t.givenback());
 }

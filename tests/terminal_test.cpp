@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -18,19 +19,15 @@
 // On the screen: this clear sequence first, then every line end as CR LF (crlf).
 static const std::string clear = "\x1b[H\x1b[2J";
 
-static int waitfor(pid_t pid) {
-  int status = -1;
-  waitpid(pid, &status, 0);
-  return status;
-}
-
 // Answers every question once it is on the screen, each after a key that must be dropped.
-static void interview(terminal &t, const std::string &noise) {
+static ::testing::AssertionResult interview(terminal &t, const std::string &noise) {
   for (int q = 0; q < 20; q++) {
-    ASSERT_TRUE(t.await(crlf(asked[q])));
-    t.type(std::string(1, noise[q % noise.size()]) + ranked[q]);
+    ::testing::AssertionResult shown = t.await(crlf(asked[q]));
+    if (!shown) return shown << "\nat question " << q + 1;
+    ::testing::AssertionResult typed = t.type(std::string(1, noise[q % noise.size()]) + ranked[q]);
+    if (!typed) return typed;
   }
-  ASSERT_TRUE(t.await(crlf(foot)));
+  return t.await(crlf(foot));
 }
 
 // Ctrl+C, Ctrl+Z, Ctrl+\, Ctrl+S, Ctrl+Q, Ctrl+V, Ctrl+D, Enter, an uppercase Y, and the first
@@ -41,10 +38,11 @@ TEST(Terminal, APollShowsEachQuestionAtOnceAndNothingOfTheKeys) {
   terminal t;
   ASSERT_GE(t.master, 0);
   pid_t pid = t.start();
-  interview(t, controlkeys);
-  t.type("\x03"); // any key ends it, Ctrl+C too
-  int status = waitfor(pid);
-  while (t.readsome(100)) {}
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(interview(t, controlkeys));
+  ASSERT_TRUE(t.type("\x03")); // any key ends it, Ctrl+C too
+  int status = -1;
+  ASSERT_TRUE(t.ends(pid, status));
   EXPECT_EQ(t.seen, clear + crlf(dialogue(20, rankedrows)));
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -54,10 +52,11 @@ TEST(Terminal, APollShowsEachQuestionAtOnceAndNothingOfTheKeys) {
 TEST(Terminal, KeysTypedAheadAreKept) {
   terminal t;
   ASSERT_GE(t.master, 0);
-  t.type(ranked + "x"); // before the program even starts
+  ASSERT_TRUE(t.type(ranked + "x")); // before the program even starts
   pid_t pid = t.start();
-  int status = waitfor(pid);
-  while (t.readsome(100)) {}
+  ASSERT_GT(pid, 0);
+  int status = -1;
+  ASSERT_TRUE(t.ends(pid, status));
   EXPECT_EQ(t.seen.substr(t.seen.find(clear)), clear + crlf(dialogue(20, rankedrows)));
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(t.asfound());
@@ -69,10 +68,12 @@ TEST(Terminal, ASignalFromOutsideEndsItByThatSignalWithTheModesGivenBack) {
     terminal t;
     ASSERT_GE(t.master, 0);
     pid_t pid = t.start();
+    ASSERT_GT(pid, 0);
     ASSERT_TRUE(t.await(crlf(asked[0])));
     ASSERT_TRUE(t.taken());
     kill(pid, sig);
-    int status = waitfor(pid);
+    int status = -1;
+    ASSERT_TRUE(t.ends(pid, status));
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), sig);
     EXPECT_TRUE(t.asfound());
@@ -87,11 +88,14 @@ TEST(Terminal, ASignalIgnoredByTheCallerStaysIgnored) {
     terminal t;
     ASSERT_GE(t.master, 0);
     pid_t pid = t.start(sig);
+    ASSERT_GT(pid, 0);
     ASSERT_TRUE(t.taken());
     kill(pid, sig);
-    interview(t, "Y");
-    t.type("x");
-    EXPECT_EQ(waitfor(pid), 0);
+    ASSERT_TRUE(interview(t, "Y"));
+    ASSERT_TRUE(t.type("x"));
+    int status = -1;
+    ASSERT_TRUE(t.ends(pid, status));
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(t.asfound());
   }
 }
@@ -107,13 +111,14 @@ static job startjob(terminal &t, int ignored) {
   job j;
   int report[2];
   if (pipe(report) != 0) return j;
-  j.shell = fork();
+  j.shell = child();
   if (j.shell == 0) {
     close(t.master); // a test that fails hangs up the terminal, and so ends the program
     close(report[0]);
     setsid();
     ioctl(t.slave, TIOCSCTTY, 0);
     pid_t pid = fork();
+    if (pid < 0) _exit(1); // the test reads no pid, and fails
     if (pid == 0) {
       close(report[1]);
       setpgid(0, 0);
@@ -166,20 +171,68 @@ TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
     ASSERT_TRUE(nextstatus(j, status));
     EXPECT_TRUE(WIFCONTINUED(status));
     ASSERT_TRUE(t.taken());
-    t.type(ranked.substr(0, 1)); // the answer still awaited is the first one's
+    ASSERT_TRUE(t.type(ranked.substr(0, 1))); // the answer still awaited is the first one's
     for (int q = 1; q < 20; q++) {
       ASSERT_TRUE(t.await(crlf(asked[q])));
-      t.type(ranked.substr(q, 1));
+      ASSERT_TRUE(t.type(ranked.substr(q, 1)));
     }
     ASSERT_TRUE(t.await(crlf(foot)));
-    t.type("x");
+    ASSERT_TRUE(t.type("x"));
     ASSERT_TRUE(nextstatus(j, status));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     while (t.readsome(100)) {}
     EXPECT_EQ(t.seen, clear + crlf(dialogue(20, rankedrows)));
     EXPECT_TRUE(t.asfound());
     close(j.report);
-    waitfor(j.shell);
+    EXPECT_TRUE(endsalone(j.shell, status));
+  }
+}
+
+// Whether the process sleeps in the kernel, as in a write that the terminal holds.
+static bool asleep(pid_t pid) {
+  return eventually([&] {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    size_t name = line.rfind(')'); // the state follows the program's name
+    return name != std::string::npos && line.compare(name + 1, 2, " S") == 0;
+  });
+}
+
+// Output held by the terminal (another program's Ctrl+S, a slow line): a signal that the program
+// catches, a shell's fg among them, must not break off the write that waits.
+TEST(Terminal, OutputHeldByTheTerminalGoesOnAfterACaughtSignal) {
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "Ctrl+Z, then fg" : "SIGCONT alone");
+    terminal t;
+    ASSERT_GE(t.master, 0);
+    ASSERT_EQ(tcflow(t.slave, TCOOFF), 0);
+    job j = startjob(t, 0);
+    ASSERT_GT(j.pid, 0);
+    ASSERT_TRUE(t.taken());
+    ASSERT_TRUE(asleep(j.pid)) << "never waited in its first write";
+    int status = 0;
+    if (stop) {
+      kill(j.pid, SIGTSTP);
+      ASSERT_TRUE(nextstatus(j, status));
+      ASSERT_TRUE(WIFSTOPPED(status)) << status;
+    }
+    kill(j.pid, SIGCONT);
+    if (stop) {
+      ASSERT_TRUE(nextstatus(j, status));
+      ASSERT_TRUE(WIFCONTINUED(status)) << status;
+    }
+    ASSERT_TRUE(t.taken());
+    ASSERT_EQ(tcflow(t.slave, TCOON), 0);
+    ASSERT_TRUE(interview(t, "Y"));
+    ASSERT_TRUE(t.type("x"));
+    ASSERT_TRUE(nextstatus(j, status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << t.seen;
+    while (t.readsome(100)) {}
+    EXPECT_EQ(t.seen, clear + crlf(dialogue(20, rankedrows)));
+    EXPECT_TRUE(t.asfound());
+    close(j.report);
+    EXPECT_TRUE(endsalone(j.shell, status));
   }
 }
 
@@ -207,6 +260,7 @@ TEST(Terminal, WithOutputRedirectedEachQuestionLeavesWholeBeforeItsKey) {
     ASSERT_EQ(o.type ? socketpair(AF_UNIX, o.type, 0, p) : pipe(p), 0);
     pid_t pid = t.start(0, p[1]);
     close(p[1]);
+    ASSERT_GT(pid, 0);
     // The banner goes with the first question, the table with the foot.
     std::string pieces[21] = {banner + asked[0]};
     for (int q = 1; q < 20; q++) pieces[q] = asked[q];
@@ -218,15 +272,14 @@ TEST(Terminal, WithOutputRedirectedEachQuestionLeavesWholeBeforeItsKey) {
       if (o.type) {
         EXPECT_EQ(reads, 1) << "piece " << k;
       }
-      t.type(std::string("Y\x03") + (k < 20 ? ranked[k] : 'x'));
+      ASSERT_TRUE(t.type(std::string("Y\x03") + (k < 20 ? ranked[k] : 'x')));
     }
     int status = -1;
-    ASSERT_TRUE(endsalone(pid, status));
+    ASSERT_TRUE(t.ends(pid, status));
     EXPECT_EQ(status, 0);
     int reads = 0;
     EXPECT_EQ(next(p[0], 1, reads), "");
     close(p[0]);
-    while (t.readsome(100)) {}
     EXPECT_EQ(t.seen, "") << "no clear and no keys on the terminal";
     EXPECT_TRUE(t.asfound());
   }
@@ -248,11 +301,11 @@ TEST(Terminal, OutputThatCannotBeWrittenEndsItBeforeAnyKey) {
     terminal t;
     ASSERT_GE(t.master, 0);
     pid_t pid = t.start(0, c.out);
+    ASSERT_GT(pid, 0);
     int status = -1;
-    ASSERT_TRUE(endsalone(pid, status)) << "it waited for a key";
+    ASSERT_TRUE(t.ends(pid, status)) << "it waited for a key";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 2);
-    while (t.readsome(100)) {}
     EXPECT_EQ(t.seen.rfind("agepoll: cannot write standard output: ", 0), 0u) << t.seen;
     EXPECT_EQ(t.seen.find("\r\n"), t.seen.size() - 2) << "one line: " << t.seen;
     EXPECT_TRUE(t.asfound());
