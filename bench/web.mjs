@@ -1,7 +1,7 @@
 // The web page's figures, run by hand after `npm ci` and the page's build:
 //   node bench/web.mjs [page] [runs]
 // its size raw and gzipped, the median time from opening it to the first question, and the
-// median time from a key to the next question on the screen.
+// median time from a key to the next question on the screen and to the picture drawn anew.
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -30,22 +30,24 @@ const watch = () => {
   });
 };
 
+// A key's times to the screen's next piece and to the picture drawn after it.
 const answer = () => {
   const screen = document.getElementById('screen');
-  const times = [];
+  const figure = document.getElementById('picture');
+  const times = { screen: [], picture: [] };
   let chain = Promise.resolve();
   for (let q = 0; q < 20; q++) {
     chain = chain.then(() => new Promise((done) => {
-      const asked = screen.textContent.split('? (y/n)').length;
       const start = performance.now();
-      const observer = new MutationObserver(() => {
-        if (screen.textContent.split('? (y/n)').length > asked || q === 19) {
+      const seen = (node, into) => new Promise((got) => {
+        const observer = new MutationObserver(() => {
           observer.disconnect();
-          times.push(performance.now() - start);
-          done();
-        }
+          into.push(performance.now() - start);
+          got();
+        });
+        observer.observe(node, { childList: true });
       });
-      observer.observe(screen, { subtree: true, childList: true, characterData: true });
+      Promise.all([seen(screen, times.screen), seen(figure, times.picture)]).then(done);
       document.dispatchEvent(new KeyboardEvent('keydown', { key: 'y', bubbles: true }));
     }));
   }
@@ -53,11 +55,13 @@ const answer = () => {
 };
 
 const browser = await launch();
-const starts = [], keys = [];
+const starts = [], keys = [], pictures = [];
 for (let r = 0; r < runs; r++) {
   const { page, context } = await open(browser, { url, init: watch });
   starts.push(await page.evaluate(() => window.firstquestion));
-  keys.push(...(await page.evaluate(answer)));
+  const times = await page.evaluate(answer);
+  keys.push(...times.screen);
+  pictures.push(...times.picture);
   await context.close();
 }
 await browser.close();
@@ -65,3 +69,5 @@ console.log(`first question: ${median(starts).toFixed(1)} ms after opening, medi
             ' (aim: within 200 ms)');
 console.log(`a key to the next question on the screen: ${median(keys).toFixed(2)} ms, median of ` +
             `${keys.length} (aim: within one frame, 16 ms)`);
+console.log(`a key to the picture drawn anew: ${median(pictures).toFixed(2)} ms, median of ` +
+            `${pictures.length} (aim: within one frame, 16 ms)`);

@@ -1,6 +1,8 @@
 # The poll in a web page, built with Emscripten (emcmake cmake -S . -B build-web): the program
 # as one script with its WebAssembly inlined, and web/'s page around it, made into one
 # self-contained build-web/agepoll.html that fetches nothing.
+# The page reads the poll's state through web/degrees.cpp's exports, after every answer.
+target_sources(agepoll PRIVATE ${PROJECT_SOURCE_DIR}/web/degrees.cpp)
 target_link_options(
   agepoll PRIVATE
   -sASYNCIFY # getch awaits the page's key without blocking the browser
@@ -24,13 +26,14 @@ if(IS_DIRECTORY /usr/share/nodejs)
 endif()
 
 set(page ${PROJECT_SOURCE_DIR}/web)
+file(GLOB scripts CONFIGURE_DEPENDS ${page}/*.js) # the page's own, which it names itself
 add_custom_command(
   OUTPUT agepoll.html
   COMMAND ${CMAKE_COMMAND} -DPAGE=${page}/agepoll.html -DSTYLE=${page}/page.css
-          -DSCRIPT=${page}/page.js -DPROGRAM=$<TARGET_FILE:agepoll>
+          -DPROGRAM=$<TARGET_FILE:agepoll>
           -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${PROJECT_BINARY_DIR}/agepoll.html -P
           ${PROJECT_SOURCE_DIR}/cmake/inline.cmake
-  DEPENDS agepoll ${page}/agepoll.html ${page}/page.css ${page}/page.js
+  DEPENDS agepoll ${page}/agepoll.html ${page}/page.css ${scripts}
           ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/cmake/inline.cmake
   COMMENT "Making the page agepoll.html")
 add_custom_target(page ALL DEPENDS agepoll.html)

@@ -94,3 +94,21 @@ export function upto(output, q) {
 // Waits until the page says that the poll is over.
 export const over = (page) => page.waitForFunction(
   () => document.querySelector('[role=status]')?.textContent === 'The poll is over.');
+
+// The rows of a table as the program prints them: person, Linear Old, Linear Young, Projection.
+export function rows(output) {
+  const lines = output.split('\n');
+  const first = lines.findIndex((line) => line.startsWith('Number ')) + 2;
+  return lines.slice(first, first + 5).map((line) => {
+    const [person, x, y, , projection] = line.split(/ +/);
+    return { person, x, y, projection };
+  });
+}
+
+// The questions of a native run, as the page lists them, without their "(y/n)".
+export const questions = (output) =>
+  [...output.matchAll(/^(Is .*\?) \(y\/n\)$/gm)].map((m) => m[1]);
+
+// Waits until the page counts this many answers.
+export const answered = (page, count) => page.waitForFunction(
+  (n) => document.getElementById('progress').value === n, count);

@@ -1,5 +1,5 @@
-// The page as a person uses it: buttons and keys alike, the end of the poll and a fresh run, a
-// keyboard alone, no network, and no accessibility violation that axe-core finds.
+// The page as a person uses it: buttons and keys alike, Finish and a fresh run, a keyboard
+// alone, keys as a person means them, no network, and no accessibility violation.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
@@ -13,27 +13,29 @@ after(() => browser?.close());
 const ranked = 'yyyynyyynnyynnnynnnn';
 const button = { y: 'Yes (y)', n: 'No (n)' };
 
-test('the buttons answer as the keys do, and the poll runs again afresh', async () => {
+test('the buttons answer as the keys do, Finish ends it, and the poll runs again afresh',
+     async () => {
   const { page, errors } = await open(browser);
-  // Every other answer a button, and the final key the No button.
-  const expected = native(ranked + 'n');
+  // Every other answer a button, and the final key the Finish button, which sends Enter.
+  const expected = native(ranked + '\r');
   for (let q = 0; q < 20; q++) {
     await shows(page, upto(expected, q));
     if (q % 2) await page.keyboard.press(ranked[q]);
     else await page.getByRole('button', { name: button[ranked[q]] }).click();
   }
   await shows(page, expected);
-  await page.getByRole('button', { name: 'No (n)' }).click();
-  await over(page);
-  assert.equal(await page.getByRole('status').textContent(), 'The poll is over.');
-  assert.equal(await screen(page), expected);
   assert.equal(await page.getByRole('button', { name: 'Yes (y)' }).count(), 0);
+  await page.getByRole('button', { name: 'Finish' }).click();
+  await over(page);
+  assert.equal(await page.getByRole('status').first().textContent(), 'The poll is over.');
+  assert.equal(await screen(page), expected);
+  assert.equal(await page.getByRole('button', { name: 'Finish' }).count(), 0);
 
   // A second run starts from nothing: its table holds its own answers only.
   await page.getByRole('button', { name: 'Run the poll again' }).click();
   const second = native('n'.repeat(20) + 'y');
   await shows(page, upto(second, 0));
-  assert.equal(await page.isHidden('#picture'), true);
+  assert.equal(await page.isHidden('#results'), true);
   for (const key of 'n'.repeat(20)) await page.keyboard.press(key);
   await shows(page, second);
   await page.keyboard.press('y');
@@ -43,31 +45,65 @@ test('the buttons answer as the keys do, and the poll runs again afresh', async 
   await page.context().close();
 });
 
+const focused = (page) => page.evaluate(() => document.activeElement.id);
+
 test('a keyboard alone: the buttons by Tab, Enter and Space, and keys wherever the focus is',
      async () => {
   const { page } = await open(browser);
   const expected = native(ranked + 'x');
   await shows(page, upto(expected, 0));
   await page.keyboard.press('Tab'); // the screen, which scrolls, takes the focus first
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'console');
   await page.keyboard.press('y');
   await shows(page, upto(expected, 1));
   await page.keyboard.press('Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'yes');
+  assert.equal(await focused(page), 'yes');
   await page.keyboard.press('Enter'); // one answer, y, and no Enter key beside it
   await shows(page, upto(expected, 2));
   await page.keyboard.press(' ');
   await shows(page, upto(expected, 3));
   await page.keyboard.press('Tab');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'no');
+  assert.equal(await focused(page), 'no');
   for (const key of ranked.slice(3)) await page.keyboard.press(key); // typed, focus on No
   await shows(page, expected);
   await page.keyboard.press('x');
   await over(page);
-  // The focus moves from the buttons that are gone to the one that runs the poll again.
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+  // The focus moves from the buttons that are gone to the results they made.
+  assert.equal(await focused(page), 'results-title');
+  await page.context().close();
+});
+
+test('keys as a person means them: a held key answers once, Space never scrolls, and after the ' +
+     'end no key starts a new poll', async () => {
+  const { page } = await open(browser, { viewport: { width: 1280, height: 400 } });
+  await shows(page, upto(native(ranked), 0));
+  await page.keyboard.down('y');
+  await page.keyboard.down('y'); // repeats while held
+  await page.keyboard.down('y');
+  await page.keyboard.up('y');
+  await page.keyboard.press('n');
+  await shows(page, upto(native('yn'), 2));
+  assert.equal(await page.evaluate(() => document.getElementById('progress').value), 2);
+  await page.keyboard.press(' ');
+  await page.keyboard.press('y');
+  await shows(page, upto(native('yn y'), 3));
+  assert.equal(await page.evaluate(() => window.scrollY), 0, 'Space scrolled the page');
+
+  for (const key of ranked.slice(3) + 'x') await page.keyboard.press(key);
+  await over(page);
+  const results = await page.textContent('#results');
+  for (const key of ['Enter', ' ', 'y', 'Enter']) await page.keyboard.press(key);
+  await page.keyboard.press('Tab');
+  assert.equal(await screen(page), native('yn y' + ranked.slice(3) + 'x'));
+  assert.equal(await page.textContent('#results'), results);
+  // Run the poll again is a button reached on purpose.
+  for (let tab = 0; tab < 20 && (await focused(page)) !== 'again'; tab++) {
+    await page.keyboard.press('Tab');
+  }
+  assert.equal(await focused(page), 'again');
   await page.keyboard.press('Enter');
-  await shows(page, upto(expected, 0));
+  await shows(page, upto(native(ranked), 0));
+  assert.equal(await page.evaluate(() => document.getElementById('progress').value), 0);
   await page.context().close();
 });
 
@@ -94,9 +130,15 @@ test('axe-core finds no violation, during the poll or after it', async () => {
     const { page } = await open(browser, { colorScheme: scheme });
     await shows(page, upto(native(ranked), 0));
     assert.deepEqual(await violations(page), [], `${scheme}, at the first question`);
-    for (const key of ranked + 'x') await page.keyboard.press(key);
+    for (const key of ranked.slice(0, 7)) await page.keyboard.press(key);
+    await shows(page, upto(native(ranked), 7));
+    assert.deepEqual(await violations(page), [], `${scheme}, during the poll`);
+    for (const key of ranked.slice(7)) await page.keyboard.press(key);
+    await shows(page, native(ranked));
+    assert.deepEqual(await violations(page), [], `${scheme}, with the results, at Finish`);
+    await page.keyboard.press('x');
     await over(page);
-    assert.deepEqual(await violations(page), [], `${scheme}, with the table and the picture`);
+    assert.deepEqual(await violations(page), [], `${scheme}, after the poll`);
     await page.context().close();
   }
 });

@@ -1,76 +1,153 @@
-// The picture against the table the native program writes for the same answers: each point at
-// its degrees, each foot at its projection on the scale, and the titles as the table prints.
+// The picture against the program: after every answer each person at its degrees so far, each
+// foot at its projection on the scale and on the ruler below, persons at one place as one point,
+// and every text legible: apart from every other, off every point, and of enough contrast.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launch, native, open, over } from './browser.mjs';
+import { answered, launch, native, open, over, rows } from './browser.mjs';
 
 let browser;
 before(async () => (browser = await launch()));
 after(() => browser?.close());
 
-// The rows of a table as printed: person, Linear Old, Linear Young, (x,y), Projection (old).
-function rows(output) {
-  const lines = output.split('\n');
-  const first = lines.findIndex((line) => line.startsWith('Number ')) + 2;
-  return lines.slice(first, first + 5).map((line) => {
-    const [person, x, y, , projection] = line.split(/ +/);
-    return { person, x, y, projection };
-  });
-}
-
-const cases = [
-  { name: 'points on both sides of the scale', answers: 'yyyyyyyyyyyynnnnnnnn' },
-  { name: 'a contradiction pulls a point off the scale', answers: 'yyyyyyyynnyynnnynnnn' },
-  { name: 'all yes: every foot in the middle', answers: 'y'.repeat(20) },
-];
+// What the picture shows, read from the rendered page.
+const drawn = (page) => page.evaluate(() => {
+  const svg = document.querySelector('#picture > svg');
+  const num = (node, name) => Number(node.getAttribute(name));
+  const square = svg.querySelector('.square'), scale = svg.querySelector('.scale');
+  const box = (node) => {
+    const b = node.getBoundingClientRect();
+    return { left: b.left, right: b.right, top: b.top, bottom: b.bottom };
+  };
+  return {
+    square: ['x', 'y', 'width', 'height'].map((a) => num(square, a)),
+    scale: ['x1', 'y1', 'x2', 'y2'].map((a) => num(scale, a)),
+    points: [...svg.querySelectorAll('.person')].map((g) => ({
+      persons: g.dataset.persons,
+      title: g.querySelector('title').textContent,
+      point: ['cx', 'cy'].map((a) => num(g.querySelector('.point'), a)),
+      foot: ['cx', 'cy'].map((a) => num(g.querySelector('.foot'), a)),
+    })),
+    marks: [...svg.querySelectorAll('.mark')].map((g) => ({
+      persons: g.dataset.persons, at: num(g.querySelector('.foot'), 'cx'),
+    })),
+    texts: [...svg.querySelectorAll('text')].map((t) => ({ text: t.textContent, ...box(t),
+                                                           fill: getComputedStyle(t).fill })),
+    dots: [...svg.querySelectorAll('.point')].map(box),
+    paper: getComputedStyle(document.documentElement).backgroundColor,
+  };
+});
 
 const near = (a, b, what) => assert.ok(Math.abs(a - b) < 1e-6, `${what}: ${a}, not ${b}`);
 
+// The picture holds every person of `table` where the program's degrees put it.
+function placed(picture, table) {
+  const [left, top, width, height] = picture.square;
+  const at = (x, y) => [left + x * width, top + (1 - y) * height];
+  const [sx, sy, ex, ey] = picture.scale;
+  assert.deepEqual(picture.scale, [...at(0, 1), ...at(1, 0)]);
+  const byplace = new Map();
+  for (const r of table) {
+    const key = `${r.x},${r.y}`;
+    byplace.set(key, [...(byplace.get(key) ?? []), r]);
+  }
+  assert.equal(picture.points.length, byplace.size, 'one point a place');
+  for (const group of byplace.values()) {
+    const names = group.map((r) => r.person).join(', ');
+    const p = picture.points.find((q) => q.persons === names);
+    assert.ok(p, `no point for ${names}`);
+    const r = group[0];
+    assert.equal(p.title, `${group.length > 1 ? 'Persons' : 'Person'} ${names}: old ${r.x}, ` +
+                          `young ${r.y}, projection ${r.projection}`);
+    const [px, py] = at(Number(r.x), Number(r.y));
+    near(p.point[0], px, `${names} across`);
+    near(p.point[1], py, `${names} up`);
+    // The foot lies on the scale, its projection of the way from young only to old only, and
+    // is the point's orthogonal projection onto it.
+    const t = Number(r.projection);
+    near(p.foot[0], sx + t * (ex - sx), `foot of ${names} across`);
+    near(p.foot[1], sy + t * (ey - sy), `foot of ${names} up`);
+    const along = (p.point[0] - p.foot[0]) * (ex - sx) + (p.point[1] - p.foot[1]) * (ey - sy);
+    near(along / width, 0, `${names} to its foot, along the scale`);
+  }
+  const projections = new Set(table.map((r) => r.projection));
+  assert.equal(picture.marks.length, projections.size, 'one mark on the ruler a projection');
+  for (const m of picture.marks) {
+    const group = table.filter((r) => r.projection ===
+                                      table.find((q) => q.person === m.persons[0]).projection);
+    assert.equal(m.persons, group.map((r) => r.person).join(', '));
+    near(m.at, left + Number(group[0].projection) * width, `the mark of ${m.persons}`);
+  }
+}
+
+const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
+                        b.bottom <= a.top;
+
+// No text on another, none on a point.
+function legible(picture, what) {
+  const { texts, dots } = picture;
+  for (let i = 0; i < texts.length; i++) {
+    for (let j = i + 1; j < texts.length; j++) {
+      assert.ok(apart(texts[i], texts[j]),
+                `${what}: "${texts[i].text}" lies on "${texts[j].text}"`);
+    }
+    for (const dot of dots) assert.ok(apart(texts[i], dot), `${what}: "${texts[i].text}" on a point`);
+  }
+}
+
+const answer = 'yyyynyyynnyynnnynnnn';
+const cases = [
+  { name: 'ranked, a stray key before each answer: young only and old only', answers: answer },
+  { name: 'all yes: both old and young, and neither', answers: 'y'.repeat(20) },
+  { name: 'all no', answers: 'n'.repeat(20) },
+  { name: 'a contradiction pulls a point off the scale', answers: 'yyyyyyyynnyynnnynnnn' },
+  { name: 'persons at one place, and feet at one place', answers: 'ynynnynynynyynnyynny' },
+  { name: 'two points in the middle, and three feet there', answers: 'yynnyynnnnyyyynnnnyy' },
+];
+
 for (const c of cases) {
   test(c.name, async () => {
-    const table = rows(native(c.answers + 'x'));
     const { page } = await open(browser);
-    for (const key of c.answers) await page.keyboard.press(key);
-    await page.waitForSelector('#picture:not([hidden]) svg');
-    const drawn = await page.evaluate(() => {
-      const svg = document.querySelector('#picture svg');
-      const num = (node, name) => Number(node.getAttribute(name));
-      const square = svg.querySelector('.square'), scale = svg.querySelector('.scale');
-      return {
-        square: ['x', 'y', 'width', 'height'].map((a) => num(square, a)),
-        scale: ['x1', 'y1', 'x2', 'y2'].map((a) => num(scale, a)),
-        persons: [...svg.querySelectorAll('.person')].map((g) => ({
-          title: g.querySelector('title').textContent,
-          point: ['cx', 'cy'].map((a) => num(g.querySelector('.point'), a)),
-          foot: ['cx', 'cy'].map((a) => num(g.querySelector('.foot'), a)),
-          mark: g.querySelector('.projection').textContent,
-        })),
-      };
-    });
-    const [left, top, width, height] = drawn.square;
-    const at = (x, y) => [left + x * width, top + (1 - y) * height];
-    // The scale runs from (0,1), young only, to (1,0), old only.
-    assert.deepEqual(drawn.scale, [...at(0, 1), ...at(1, 0)]);
-    const [sx, sy, ex, ey] = drawn.scale;
-    assert.equal(drawn.persons.length, 5);
-    drawn.persons.forEach((p, k) => {
-      const r = table[k];
-      assert.equal(p.title, `Person ${r.person}: old ${r.x}, young ${r.y}, ` +
-                            `projection ${r.projection}`);
-      assert.equal(p.mark, r.projection);
-      const [px, py] = at(Number(r.x), Number(r.y));
-      near(p.point[0], px, `person ${k} across`);
-      near(p.point[1], py, `person ${k} up`);
-      // The foot lies on the scale, its projection of the way from young only to old only...
-      const t = Number(r.projection);
-      near(p.foot[0], sx + t * (ex - sx), `foot ${k} across`);
-      near(p.foot[1], sy + t * (ey - sy), `foot ${k} up`);
-      // ...and is the point's orthogonal projection onto it.
-      const along = (p.point[0] - p.foot[0]) * (ex - sx) + (p.point[1] - p.foot[1]) * (ey - sy);
-      near(along / width, 0, `person ${k} to its foot, along the scale`);
-    });
+    for (let q = 0; q < 20; q++) {
+      if (c === cases[0]) await page.keyboard.press(q % 2 ? 'Enter' : 'Shift+N');
+      await page.keyboard.press(c.answers[q]);
+      await answered(page, q + 1);
+      // The program's degrees after q + 1 answers, as a poll that ends there prints them.
+      const picture = await drawn(page);
+      placed(picture, rows(native(c.answers.slice(0, q + 1))));
+      legible(picture, `after ${q + 1} answers`);
+    }
     await page.keyboard.press('x');
     await over(page);
     await page.context().close();
   });
 }
+
+// WCAG's contrast of two colours given as rgb(r, g, b).
+function contrast(a, b) {
+  const luminance = (color) => {
+    const [r, g, bl] = color.match(/[\d.]+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+test('every text of the picture stands out from the page, light and dark, with a legend',
+     async () => {
+  for (const scheme of ['light', 'dark']) {
+    const { page } = await open(browser, { colorScheme: scheme });
+    await page.waitForSelector('#picture > svg');
+    const picture = await drawn(page);
+    assert.ok(picture.texts.length > 10);
+    for (const t of picture.texts) {
+      const ratio = contrast(t.fill, picture.paper);
+      assert.ok(ratio >= 4.5, `${scheme}: "${t.text}" at ${ratio.toFixed(2)}:1`);
+    }
+    const legend = await page.textContent('#picture .legend');
+    for (const word of ['point', 'foot', 'scale']) assert.match(legend, new RegExp(word));
+    await page.context().close();
+  }
+});

@@ -1,0 +1,15 @@
+// What the page reads of the running poll: each person's two degrees and their projection, as
+// the program holds them. Linked into the page's program alone.
+#include "poll/agepoll.h"
+
+#include <cmath>
+#include <emscripten.h>
+
+static bool person(int k) { return k >= 0 && k < n; }
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE int persons() { return n; }
+EMSCRIPTEN_KEEPALIVE float oldof(int k) { return person(k) ? a[k].x : NAN; }
+EMSCRIPTEN_KEEPALIVE float youngof(int k) { return person(k) ? a[k].y : NAN; }
+EMSCRIPTEN_KEEPALIVE float projectionof(int k) { return person(k) ? mdlproj(a[k].x, a[k].y) : NAN; }
+}

@@ -1,0 +1,94 @@
+// The picture: every person at its two degrees so far in the unit square, its foot on the scale
+// of oldness, and the scale unrolled below as a ruler of projections.
+'use strict';
+const picture = (() => {
+  const figure = document.getElementById('picture');
+  const svgns = 'http://www.w3.org/2000/svg';
+  function el(name, attrs, text) {
+    const node = document.createElementNS(svgns, name);
+    for (const [k, v] of Object.entries(attrs)) node.setAttribute(k, v);
+    if (text !== undefined) node.textContent = text;
+    return node;
+  }
+
+  // The square's corners, and the ruler below it. A label stands to the upper right of its
+  // point, within the 100 units to the next point: five persons' numbers take about 92.
+  const side = 400, left = 90, top = 56, right = 110, ruler = top + side + 116;
+  const at = (x, y) => [left + x * side, top + (1 - y) * side];
+  const along = (p) => left + p * side;
+
+  // Persons at one place, as one mark labelled with all of them.
+  function together(persons, place) {
+    const groups = new Map();
+    for (const person of persons) {
+      const key = place(person);
+      if (!groups.has(key)) groups.set(key, []);
+      groups.get(key).push(person);
+    }
+    return [...groups.values()];
+  }
+  const numbers = (group) => group.map((p) => p.person).join(', ');
+
+  // The frame: the square with its ticks and titles, the scale, and the ruler.
+  function frame(svg) {
+    const [x0, y0] = at(0, 0), [x1, y1] = at(1, 1);
+    svg.append(el('rect', { class: 'square', x: x0, y: y1, width: side, height: side }));
+    for (const t of [0, 0.25, 0.5, 0.75, 1]) {
+      const [tx] = at(t, 0), [, ty] = at(0, t);
+      svg.append(el('text', { class: 'tick', x: tx, y: y0 + 26, 'text-anchor': 'middle' }, t));
+      svg.append(el('text', { class: 'tick', x: x0 - 14, y: ty + 5, 'text-anchor': 'end' }, t));
+      svg.append(el('text', { class: 'tick', x: along(t), y: ruler + 26, 'text-anchor': 'middle' },
+                    t));
+    }
+    svg.append(el('text', { class: 'axis', x: (x0 + x1) / 2, y: y0 + 52,
+                            'text-anchor': 'middle' }, 'Linear Old'));
+    svg.append(el('text', { class: 'axis', x: x0 - 58, y: (y0 + y1) / 2, 'text-anchor': 'middle',
+                            transform: `rotate(-90 ${x0 - 58} ${(y0 + y1) / 2})` },
+                  'Linear Young'));
+    const [sx, sy] = at(0, 1), [ex, ey] = at(1, 0);
+    svg.append(el('line', { class: 'scale', x1: sx, y1: sy, x2: ex, y2: ey }));
+    svg.append(el('text', { class: 'end', x: sx - 50, y: sy - 32 }, 'young only'));
+    svg.append(el('text', { class: 'end', x: ex + 14, y: ey + 26 }, 'old only'));
+    svg.append(el('line', { class: 'scale', x1: along(0), y1: ruler, x2: along(1), y2: ruler }));
+    svg.append(el('text', { class: 'axis', x: along(0.5), y: ruler + 52, 'text-anchor': 'middle' },
+                  'Projection (old)'));
+  }
+
+  // `persons`: each person's number, degrees and projection as the program holds them.
+  function draw(persons) {
+    figure.querySelector(':scope > svg')?.remove(); // not the legend's
+    const title = (group) => `${group.length > 1 ? 'Persons' : 'Person'} ${numbers(group)}: ` +
+      `old ${group[0].x}, young ${group[0].y}, projection ${group[0].projection}`;
+    const points = together(persons, (p) => `${p.x},${p.y}`);
+    const svg = el('svg', {
+      viewBox: `0 0 ${left + side + right} ${ruler + 64}`, role: 'img',
+      'aria-label': `The answers in two dimensions. ${points.map(title).join('. ')}.`,
+    });
+    frame(svg);
+    for (const group of points) {
+      const { x, y, projection: p } = group[0];
+      const [px, py] = at(x, y), [fx, fy] = at(p, 1 - p);
+      const g = el('g', { class: 'person', 'data-persons': numbers(group) });
+      g.append(el('title', {}, title(group)));
+      g.append(el('line', { class: 'drop', x1: px, y1: py, x2: fx, y2: fy }));
+      g.append(el('circle', { class: 'foot', cx: fx, cy: fy, r: 4 }));
+      g.append(el('circle', { class: 'point', cx: px, cy: py, r: 6 }));
+      g.append(el('text', { class: 'label', x: px + 9, y: py - 10 }, numbers(group)));
+      svg.append(g);
+    }
+    // The feet on the ruler, 50 units apart at the least: two neighbours' labels hold at most
+    // five numbers between them, which fit.
+    for (const group of together(persons, (p) => p.projection)) {
+      const g = el('g', { class: 'mark', 'data-persons': numbers(group) });
+      g.append(el('title', {}, `Projection ${group[0].projection}: ` +
+                                `${group.length > 1 ? 'persons' : 'person'} ${numbers(group)}`));
+      g.append(el('circle', { class: 'foot', cx: along(group[0].projection), cy: ruler, r: 4 }));
+      g.append(el('text', { class: 'label', x: along(group[0].projection), y: ruler - 12,
+                            'text-anchor': 'middle' }, numbers(group)));
+      svg.append(g);
+    }
+    figure.prepend(svg);
+  }
+
+  return { draw };
+})();

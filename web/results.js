@@ -1,0 +1,47 @@
+// The results: the table as the program wrote it, the answers given, and a link that holds them.
+'use strict';
+const results = (() => {
+  const section = document.getElementById('results');
+  const rows = document.getElementById('rows');
+  const given = document.getElementById('given');
+  const link = document.getElementById('link');
+  const copy = document.getElementById('copy');
+  const copied = document.getElementById('copied');
+
+  // `poll.table`: the rows as the program printed them, once it has; `poll.asked`: each question
+  // with the letter that answered it.
+  function show(poll) {
+    section.hidden = !poll.table;
+    if (!poll.table) return;
+    rows.replaceChildren(...poll.table.map((row) => {
+      const tr = document.createElement('tr');
+      const cells = [row.person, row.x, row.y, `(${row.x},${row.y})`, row.projection];
+      cells.forEach((text, k) => {
+        const cell = document.createElement(k ? 'td' : 'th');
+        if (!k) cell.scope = 'row';
+        cell.textContent = text;
+        tr.append(cell);
+      });
+      return tr;
+    }));
+    given.replaceChildren(...poll.asked.map(({ question, answer }) => {
+      const li = document.createElement('li');
+      li.textContent = `${question} ${answer === 'y' ? 'yes' : 'no'}`;
+      return li;
+    }));
+    const letters = poll.asked.map(({ answer }) => answer).join('');
+    link.href = `${location.href.split('#')[0]}#answers=${letters}`;
+    copied.textContent = '';
+  }
+
+  copy.addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(link.href);
+      copied.textContent = 'Copied.';
+    } catch {
+      copied.textContent = 'Copying is not allowed here: the link above holds the answers.';
+    }
+  });
+
+  return { show, focus: () => section.querySelector('h2').focus() };
+})();
