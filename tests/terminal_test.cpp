@@ -147,6 +147,20 @@ static bool nextstatus(const job &j, int &status) {
   return poll(&p, 1, patience) == 1 && read(j.report, &status, sizeof status) == sizeof status;
 }
 
+// The final key to a job at the foot of a ranked poll: it ends with status 0, the whole poll on
+// the screen and the terminal as found, and its shell is reaped.
+static void endjob(terminal &t, job &j) {
+  int status = 0;
+  ASSERT_TRUE(t.type("x"));
+  ASSERT_TRUE(nextstatus(j, status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  while (t.readsome(100)) {}
+  EXPECT_EQ(t.seen, clear + crlf(dialogue(20, rankedrows)));
+  EXPECT_TRUE(t.asfound());
+  close(j.report);
+  EXPECT_TRUE(endsalone(j.shell, status));
+}
+
 // A stopped job needs a shell: a process group whose parent is in another group of the same
 // session, or the kernel discards the stop.
 TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
@@ -177,14 +191,7 @@ TEST(Terminal, StoppedItGivesTheTerminalBackAndContinuedItTakesItAgain) {
       ASSERT_TRUE(t.type(ranked.substr(q, 1)));
     }
     ASSERT_TRUE(t.await(crlf(foot)));
-    ASSERT_TRUE(t.type("x"));
-    ASSERT_TRUE(nextstatus(j, status));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    while (t.readsome(100)) {}
-    EXPECT_EQ(t.seen, clear + crlf(dialogue(20, rankedrows)));
-    EXPECT_TRUE(t.asfound());
-    close(j.report);
-    EXPECT_TRUE(endsalone(j.shell, status));
+    ASSERT_NO_FATAL_FAILURE(endjob(t, j));
   }
 }
 
@@ -225,14 +232,7 @@ TEST(Terminal, OutputHeldByTheTerminalGoesOnAfterACaughtSignal) {
     ASSERT_TRUE(t.taken());
     ASSERT_EQ(tcflow(t.slave, TCOON), 0);
     ASSERT_TRUE(interview(t, "Y"));
-    ASSERT_TRUE(t.type("x"));
-    ASSERT_TRUE(nextstatus(j, status));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << t.seen;
-    while (t.readsome(100)) {}
-    EXPECT_EQ(t.seen, clear + crlf(dialogue(20, rankedrows)));
-    EXPECT_TRUE(t.asfound());
-    close(j.report);
-    EXPECT_TRUE(endsalone(j.shell, status));
+    ASSERT_NO_FATAL_FAILURE(endjob(t, j));
   }
 }
 

@@ -96,5 +96,5 @@ const terminal = (() => {
     if (bytes) feed(bytes);
   });
 
-  return { start, feed, running: () => run !== null, text: () => screen.textContent };
+  return { start, feed, text: () => screen.textContent };
 })();

@@ -8,15 +8,14 @@ const results = (() => {
   const copy = document.getElementById('copy');
   const copied = document.getElementById('copied');
 
-  // `poll.table`: the rows as the program printed them, once it has; `poll.asked`: each question
-  // with the letter that answered it.
+  // `poll.table`: each row's five numbers as the program printed them, once it has;
+  // `poll.asked`: each question with the letter that answered it.
   function show(poll) {
     section.hidden = !poll.table;
     if (!poll.table) return;
     rows.replaceChildren(...poll.table.map((row) => {
       const tr = document.createElement('tr');
-      const cells = [row.person, row.x, row.y, `(${row.x},${row.y})`, row.projection];
-      cells.forEach((text, k) => {
+      row.forEach((text, k) => {
         const cell = document.createElement(k ? 'td' : 'th');
         if (!k) cell.scope = 'row';
         cell.textContent = text;

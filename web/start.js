@@ -13,8 +13,8 @@
   const question = /^(Is \d+ (?:older|younger) than \d+\?) \(y\/n\)$/gm;
   const heading = 'Number   Linear Old   Linear Young   Multidimensional   Projection (old)';
   const foot = 'Press any key to finish...';
-  // A row as the program writes it: person, Linear Old, Linear Young, Projection (old).
-  const row = /^(\d+) {9}(\S+) {13}(\S+) {13}\(\2,\3\) {13}(\S+)$/;
+  // A row as the program writes it, its five numbers as printed.
+  const row = /^(\d+) {9}(\S+) {13}(\S+) {13}(\(\2,\3\)) {13}(\S+)$/;
 
   function table(text) {
     const lines = text.split('\n');
@@ -22,7 +22,7 @@
     for (const line of lines.slice(lines.indexOf(heading) + 2)) {
       const m = row.exec(line);
       if (!m) break;
-      rows.push({ person: m[1], x: m[2], y: m[3], projection: m[4] });
+      rows.push(m.slice(1));
     }
     return rows;
   }
