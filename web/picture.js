@@ -13,7 +13,7 @@ const picture = (() => {
 
   // The square's corners, and the ruler below it. A label stands to the upper right of its
   // point, within the 100 units to the next point: five persons' numbers take about 92.
-  const side = 400, left = 90, top = 56, right = 110, ruler = top + side + 116;
+  const side = 400, left = 90, top = 64, right = 110, ruler = top + side + 116;
   const at = (x, y) => [left + x * side, top + (1 - y) * side];
   const along = (p) => left + p * side;
 
@@ -47,7 +47,7 @@ const picture = (() => {
                   'Linear Young'));
     const [sx, sy] = at(0, 1), [ex, ey] = at(1, 0);
     svg.append(el('line', { class: 'scale', x1: sx, y1: sy, x2: ex, y2: ey }));
-    svg.append(el('text', { class: 'end', x: sx - 50, y: sy - 32 }, 'young only'));
+    svg.append(el('text', { class: 'end', x: sx - 50, y: sy - 38 }, 'young only'));
     svg.append(el('text', { class: 'end', x: ex + 14, y: ey + 26 }, 'old only'));
     svg.append(el('line', { class: 'scale', x1: along(0), y1: ruler, x2: along(1), y2: ruler }));
     svg.append(el('text', { class: 'axis', x: along(0.5), y: ruler + 52, 'text-anchor': 'middle' },

@@ -1,38 +1,9 @@
-// The page in Debian's Chromium, driven by playwright-core, beside the native program that
-// the page's tests hold it to. A test file exits with 77, which CTest counts as skipped, when
-// the browser or the npm packages are missing.
+// What the page's tests share: the page in the engine under test (driver.mjs), the native
+// program that they hold it to, and the poll's texts.
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants } from 'node:fs';
-import { delimiter, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-export function skip(why) {
-  console.log(`skipped: ${why}`);
-  process.exit(77);
-}
-
-let playwright;
-try {
-  playwright = await import('playwright-core');
-} catch {
-  skip('playwright-core is not installed (npm ci at the root of the project)');
-}
-
-// Chromium as the setting CHROMIUM names it, or on PATH.
-function chromium() {
-  const names = process.env.CHROMIUM ? [process.env.CHROMIUM] : ['chromium', 'chromium-browser'];
-  for (const name of names) {
-    const paths = name.includes('/') ? [name] : (process.env.PATH ?? '').split(delimiter)
-      .map((dir) => join(dir, name));
-    for (const path of paths) {
-      try {
-        accessSync(path, constants.X_OK);
-        return path;
-      } catch {}
-    }
-  }
-  skip('Chromium not found: set CHROMIUM or put chromium on PATH');
-}
+export { can, engine, lacks, launch, skip } from './driver.mjs';
 
 // The page under test, as AGEPOLL_WEB_PAGE names it.
 export function pageurl() {
@@ -41,14 +12,9 @@ export function pageurl() {
   return pathToFileURL(file).href;
 }
 
-export function launch() {
-  return playwright.chromium.launch({
-    executablePath: chromium(),
-    // Nothing of the browser's own reaches for the network, which these machines do not have.
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--no-first-run', '--disable-quic'],
-  });
-}
+// The page opened in the browser that `launch` gave, from disk unless another address is given.
+export const open = (browser, { url = pageurl(), ...options } = {}) =>
+  browser.open({ url, ...options });
 
 // What the native program writes for these bytes piped in.
 export function native(bytes) {
@@ -59,26 +25,12 @@ export function native(bytes) {
   return run.stdout.toString('latin1');
 }
 
-// The page opened in a fresh context with these options, with every request it makes and every
-// error it reports; `init` runs in the page before its own scripts.
-export async function open(browser, { url = pageurl(), init, ...options } = {}) {
-  const context = await browser.newContext(options);
-  if (init) await context.addInitScript(init);
-  const page = await context.newPage();
-  const requests = [], errors = [];
-  page.on('request', (request) => requests.push(request.url()));
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  await page.goto(url);
-  return { page, context, requests, errors };
-}
-
-export const screen = (page) => page.textContent('#screen');
+export const screen = (page) => page.text('#screen');
 
 // Waits until the screen shows exactly `text`.
 export async function shows(page, text) {
   try {
-    await page.waitForFunction((t) => document.getElementById('screen').textContent === t, text);
+    await page.wait((t) => document.getElementById('screen').textContent === t, text);
   } catch (error) {
     throw new Error(`never shown:\n${text}\nshown:\n${await screen(page)}`, { cause: error });
   }
@@ -92,8 +44,9 @@ export function upto(output, q) {
 }
 
 // Waits until the page says that the poll is over.
-export const over = (page) => page.waitForFunction(
-  () => document.querySelector('[role=status]')?.textContent === 'The poll is over.');
+export const over = (page) => page.wait(
+  () => document.querySelector('[role=status]')?.textContent === 'The poll is over.', undefined,
+  'the poll over');
 
 // The rows of a table as the program prints them: person, Linear Old, Linear Young, Projection.
 export function rows(output) {
@@ -110,5 +63,14 @@ export const questions = (output) =>
   [...output.matchAll(/^(Is .*\?) \(y\/n\)$/gm)].map((m) => m[1]);
 
 // Waits until the page counts this many answers.
-export const answered = (page, count) => page.waitForFunction(
-  (n) => document.getElementById('progress').value === n, count);
+export const answered = (page, count) => page.wait(
+  (n) => document.getElementById('progress').value === n, count, `${count} answers`);
+
+
+// A pointer's click at the middle of what `selector` finds, as a person clicks it.
+export async function press(page, selector) {
+  const box = await page.box(selector);
+  if (!box) throw new Error(`nothing to click: ${selector}`);
+  const [x, y, width, height] = box;
+  await page.click(x + width / 2, y + height / 2);
+}

@@ -10,7 +10,7 @@ before(async () => (browser = await launch()));
 after(() => browser?.close());
 
 // What the picture shows, read from the rendered page.
-const drawn = (page) => page.evaluate(() => {
+const drawn = (page) => page.eval(() => {
   const svg = document.querySelector('#picture > svg');
   const num = (node, name) => Number(node.getAttribute(name));
   const square = svg.querySelector('.square'), scale = svg.querySelector('.scale');
@@ -90,7 +90,9 @@ function legible(picture, what) {
       assert.ok(apart(texts[i], texts[j]),
                 `${what}: "${texts[i].text}" lies on "${texts[j].text}"`);
     }
-    for (const dot of dots) assert.ok(apart(texts[i], dot), `${what}: "${texts[i].text}" on a point`);
+    for (const dot of dots) {
+      assert.ok(apart(texts[i], dot), `${what}: "${texts[i].text}" on a point`);
+    }
   }
 }
 
@@ -106,19 +108,20 @@ const cases = [
 
 for (const c of cases) {
   test(c.name, async () => {
-    const { page } = await open(browser);
+    const page = await open(browser);
     for (let q = 0; q < 20; q++) {
-      if (c === cases[0]) await page.keyboard.press(q % 2 ? 'Enter' : 'Shift+N');
-      await page.keyboard.press(c.answers[q]);
+      if (c === cases[0]) await page.press(q % 2 ? 'Enter' : 'Shift+N');
+      await page.press(c.answers[q]);
       await answered(page, q + 1);
       // The program's degrees after q + 1 answers, as a poll that ends there prints them.
       const picture = await drawn(page);
       placed(picture, rows(native(c.answers.slice(0, q + 1))));
       legible(picture, `after ${q + 1} answers`);
     }
-    await page.keyboard.press('x');
+    await page.press('x');
     await over(page);
-    await page.context().close();
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
   });
 }
 
@@ -138,16 +141,16 @@ function contrast(a, b) {
 test('every text of the picture stands out from the page, light and dark, with a legend',
      async () => {
   for (const scheme of ['light', 'dark']) {
-    const { page } = await open(browser, { colorScheme: scheme });
-    await page.waitForSelector('#picture > svg');
+    const page = await open(browser, { scheme });
+    await page.wait(() => Boolean(document.querySelector('#picture > svg')));
     const picture = await drawn(page);
     assert.ok(picture.texts.length > 10);
     for (const t of picture.texts) {
       const ratio = contrast(t.fill, picture.paper);
       assert.ok(ratio >= 4.5, `${scheme}: "${t.text}" at ${ratio.toFixed(2)}:1`);
     }
-    const legend = await page.textContent('#picture .legend');
+    const legend = await page.text('#picture .legend');
     for (const word of ['point', 'foot', 'scale']) assert.match(legend, new RegExp(word));
-    await page.context().close();
+    await page.close();
   }
 });

@@ -2,7 +2,7 @@
 // given, and a link that holds them and replays them.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launch, native, open, over, pageurl, questions, rows, screen, shows, upto }
+import { can, launch, native, open, over, pageurl, questions, rows, screen, shows, upto }
   from './browser.mjs';
 
 let browser;
@@ -13,7 +13,7 @@ const ranked = 'yyyynyyynnyynnnynnnn';
 const contradiction = 'yyyyyyyynnyynnnynnnn';
 
 async function shown(page) {
-  return page.evaluate(() => ({
+  return page.eval(() => ({
     caption: document.querySelector('#results caption')?.textContent,
     heads: [...document.querySelectorAll('#results thead th')].map((th) => th.textContent),
     cells: [...document.querySelectorAll('#rows tr')].map((tr) =>
@@ -35,10 +35,10 @@ function expected(bytes, answers) {
 }
 
 test('the table, the answers given and the link, with stray keys that answer nothing', async () => {
-  const { page, errors } = await open(browser);
+  const page = await open(browser);
   const keys = [];
   for (let q = 0; q < 20; q++) keys.push(q % 3 ? '' : 'Shift+Y', 'Enter', contradiction[q]);
-  for (const key of keys.filter(Boolean)) await page.keyboard.press(key);
+  for (const key of keys.filter(Boolean)) await page.press(key);
   const bytes = [...contradiction].map((a, q) => `${q % 3 ? '' : 'Y'}\r${a}`).join('');
   await shows(page, native(bytes));
   const got = await shown(page);
@@ -51,8 +51,8 @@ test('the table, the answers given and the link, with stray keys that answer not
   assert.deepEqual(got.given, want.given);
   assert.equal(got.given[4], 'Is 0 younger than 1? yes');
   assert.equal(got.link, want.link);
-  assert.deepEqual(errors, []);
-  await page.context().close();
+  assert.deepEqual(await page.errors(), []);
+  await page.close();
 });
 
 test('a link replays its answers through the program, dropping what it drops', async () => {
@@ -64,7 +64,7 @@ test('a link replays its answers through the program, dropping what it drops', a
     { name: 'none at all', hash: 'ABC', answers: '', asked: 0 },
   ];
   for (const c of cases) {
-    const { page, errors } = await open(browser, { url: `${pageurl()}#answers=${c.hash}` });
+    const page = await open(browser, { url: `${pageurl()}#answers=${c.hash}` });
     const bytes = decodeURIComponent(c.hash);
     const output = native(bytes + (c.asked === 20 ? '' : 'x'));
     if (c.asked === 20) {
@@ -74,29 +74,33 @@ test('a link replays its answers through the program, dropping what it drops', a
       assert.deepEqual(got.cells, want.cells, c.name);
       assert.deepEqual(got.given, want.given, c.name);
       assert.equal(got.link, want.link, c.name);
+      assert.deepEqual(await page.errors(), [], c.name);
+      await page.close();
       // The link opened again shows the same results.
       const again = await open(browser, { url: got.link });
-      await shows(again.page, native(c.answers));
-      assert.deepEqual((await shown(again.page)).cells, want.cells, c.name);
-      await again.context.close();
+      await shows(again, native(c.answers));
+      assert.deepEqual((await shown(again)).cells, want.cells, c.name);
+      assert.deepEqual(await again.errors(), [], c.name);
+      await again.close();
     } else {
       await shows(page, upto(output, c.asked));
-      assert.equal(await page.isHidden('#results'), true, c.name);
-      assert.equal(await page.evaluate(() => document.getElementById('progress').value), c.asked);
-      await page.keyboard.press('y'); // a person goes on from there
+      assert.equal(await page.hidden('#results'), true, c.name);
+      assert.equal(await page.eval(() => document.getElementById('progress').value), c.asked);
+      await page.press('y'); // a person goes on from there
       await shows(page, upto(native(bytes + 'y'), c.asked + 1));
+      assert.deepEqual(await page.errors(), [], c.name);
+      await page.close();
     }
-    assert.deepEqual(errors, [], c.name);
-    await page.context().close();
   }
 });
 
 test('on a phone every cell of the table is seen in place, with no sideways scrolling',
-     async () => {
-  const { page } = await open(browser, { viewport: { width: 390, height: 844 }, hasTouch: true,
-                                         isMobile: true, url: `${pageurl()}#answers=${ranked}` });
+     async (t) => {
+  if (!can(t, 'phone')) return;
+  const page = await open(browser, { viewport: { width: 390, height: 844 }, touch: true,
+                                     url: `${pageurl()}#answers=${ranked}` });
   await shows(page, native(ranked));
-  const fit = await page.evaluate(() => ({
+  const fit = await page.eval(() => ({
     page: document.documentElement.scrollWidth,
     cells: [...document.querySelectorAll('#results th, #results td')].map((cell) => {
       const box = cell.getBoundingClientRect();
@@ -105,8 +109,8 @@ test('on a phone every cell of the table is seen in place, with no sideways scro
   }));
   assert.ok(fit.page <= 390, `the page is ${fit.page} px wide`);
   for (const [left, right] of fit.cells) assert.ok(left >= 0 && right <= 390, `${left}-${right}`);
-  await page.keyboard.press('x');
+  await page.press('x');
   await over(page);
   assert.equal(await screen(page), native(ranked + 'x'));
-  await page.context().close();
+  await page.close();
 });

@@ -37,16 +37,16 @@ for (const c of cases) {
     }
     const final = c.final ?? { press: 'x', bytes: 'x' };
     const expected = native(bytes.join('') + final.bytes);
-    const { page, errors } = await open(browser);
+    const page = await open(browser);
     for (let q = 0; q < 20; q++) {
       await shows(page, upto(expected, q)); // each question whole before its key
-      for (const k of presses[q]) await page.keyboard.press(k.press);
+      for (const k of presses[q]) await page.press(k.press);
     }
     await shows(page, expected);
-    await page.keyboard.press(final.press);
+    await page.press(final.press);
     await over(page);
     assert.equal(await screen(page), expected);
-    assert.deepEqual(errors, []);
-    await page.context().close();
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
   });
 }

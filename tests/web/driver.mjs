@@ -1,0 +1,307 @@
+// The page in one browser engine, AGEPOLL_ENGINE (chromium, the default, firefox or webkit),
+// through each engine's standard automation: puppeteer-core over CDP for Chromium and over
+// WebDriver BiDi for Firefox, selenium-webdriver over W3C WebDriver for WebKitGTK, which runs
+// under an Xvfb of its own. The cases see only the few operations below. A test file exits
+// with 77, which CTest counts as skipped, when its engine or the npm packages are missing.
+import { spawn } from 'node:child_process';
+import { accessSync, constants } from 'node:fs';
+import { createServer } from 'node:net';
+import { delimiter, join } from 'node:path';
+
+export const engine = process.env.AGEPOLL_ENGINE || 'chromium';
+const patience = 30000; // ms to wait for what a page should show, as the native tests wait
+
+export function skip(why) {
+  console.log(`skipped: ${why}`);
+  process.exit(77);
+}
+
+// What an engine cannot do here; a case that needs it is skipped there with the reason.
+const lacking = {
+  chromium: {},
+  firefox: {
+    printmedia: 'Firefox cannot emulate print media through WebDriver BiDi',
+  },
+  webkit: {
+    phone: "WebKitGTK's MiniBrowser keeps its window at least 447 px wide",
+    touch: "WebKitGTK's WebDriver delivers touch actions as mouse events",
+    repeat: "WebKitGTK's WebDriver sends no repeats for a key held down",
+    pdf: "WebKitGTK's WebDriver has no Print Page command",
+    printmedia: "WebKitGTK's WebDriver cannot emulate print media",
+    init: "W3C WebDriver runs no script before the page's own",
+    offline: "W3C WebDriver cannot take the browser offline",
+  },
+};
+
+// Why this engine cannot do `what`, or nothing when it can.
+export const lacks = (what) => lacking[engine][what];
+
+// Whether this engine can do all of `what`; if not, the test `t` is skipped, saying why.
+export function can(t, ...what) {
+  const missing = what.map(lacks).filter(Boolean);
+  if (missing.length) t.skip(`${engine}: ${missing.join('; ')}`);
+  return !missing.length;
+}
+
+// A program as the setting names it, or the first of `names` on PATH.
+function program(setting, names, why) {
+  const candidates = process.env[setting] ? [process.env[setting]] : names;
+  for (const name of candidates) {
+    const paths = name.includes('/') ? [name]
+      : (process.env.PATH ?? '').split(delimiter).map((dir) => join(dir, name));
+    for (const path of paths) {
+      try {
+        accessSync(path, constants.X_OK);
+        return path;
+      } catch {}
+    }
+  }
+  skip(`${why}: set ${setting} or install it`);
+}
+
+async function load(name) {
+  try {
+    return await import(name);
+  } catch {
+    skip(`${name} is not installed (npm ci at the root of the project)`);
+  }
+}
+
+// Everything a test starts is ended when it ends, however it ends.
+const children = new Set();
+process.on('exit', () => { for (const child of children) child.kill('SIGKILL'); });
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.on(signal, () => process.exit(1));
+function start(command, args, options) {
+  const child = spawn(command, args, options);
+  children.add(child);
+  child.on('exit', () => children.delete(child));
+  return child;
+}
+
+// A port on the loopback that nothing listens on now.
+const freeport = () => new Promise((done, fail) => {
+  const server = createServer().listen(0, '127.0.0.1', () => {
+    const { port } = server.address();
+    server.close(() => done(port));
+  }).on('error', fail);
+});
+
+// Asks `check` every 10 ms until it gives something true, and gives that; fails after patience.
+async function until(check, what) {
+  const end = Date.now() + patience;
+  for (;;) {
+    const got = await check();
+    if (got) return got;
+    if (Date.now() > end) throw new Error(`never came: ${what}`);
+    await new Promise((done) => setTimeout(done, 10));
+  }
+}
+
+// Errors, unhandled rejections and blocked requests, kept by the page for the test to read.
+function watch() {
+  window.agepollErrors = [];
+  const keep = (text) => window.agepollErrors.push(String(text));
+  addEventListener('error', (event) => keep(event.message));
+  addEventListener('unhandledrejection', (event) => keep(event.reason));
+  addEventListener('securitypolicyviolation', (event) => keep(`blocked: ${event.blockedURI}`));
+  const logged = console.error;
+  console.error = (...args) => { keep(args.join(' ')); logged(...args); };
+}
+
+// An opened page as the operations the cases use, from the few that each engine gives.
+function page(ops) {
+  return {
+    ...ops,
+    // Waits until `fn(arg)` in the page gives something true, plain data, and returns it.
+    wait: (fn, arg, what = `${fn}`) => until(() => ops.eval(fn, arg), what),
+    // The page's errors, and every resource it fetched: a page that fetches nothing has none.
+    errors: () => ops.eval(() => [...(window.agepollErrors ?? ['errors not watched']),
+      ...performance.getEntriesByType('resource').map((r) => `requested ${r.name}`)]),
+    text: (selector) => ops.eval((s) => document.querySelector(s)?.textContent ?? null, selector),
+    hidden: (selector) => ops.eval((s) => {
+      const node = document.querySelector(s);
+      return !node || node.getClientRects().length === 0;
+    }, selector),
+    box: (selector) => ops.eval((s) => {
+      const node = document.querySelector(s);
+      if (!node || !node.getClientRects().length) return null;
+      const b = node.getBoundingClientRect();
+      return [b.x, b.y, b.width, b.height].map(Math.round);
+    }, selector),
+    focused: () => ops.eval(() => document.activeElement?.id ?? ''),
+  };
+}
+
+// Keys as the cases name them: 'y', 'Enter', 'Shift+Y', 'Control+c', ' ' and so on.
+const split = (key) => (key.length > 1 && key.includes('+') ? key.split('+') : [key]);
+
+// Chromium and Firefox through puppeteer-core.
+async function puppeteer() {
+  const { default: pptr } = await load('puppeteer-core');
+  const firefox = engine === 'firefox';
+  const path = firefox ? program('FIREFOX', ['firefox-esr', 'firefox'], 'Firefox not found')
+    : program('CHROMIUM', ['chromium', 'chromium-browser'], 'Chromium not found');
+  const browsers = {};
+  // Firefox takes its colour scheme from a preference at launch: one browser a scheme.
+  const browser = (scheme) => {
+    const key = firefox ? scheme : 'any';
+    browsers[key] ??= pptr.launch({
+      browser: firefox ? 'firefox' : 'chrome', executablePath: path, headless: true,
+      // A page scrolled by a key is scrolled at once, not over the frames that follow.
+      extraPrefsFirefox: { 'ui.systemUsesDarkTheme': scheme === 'dark' ? 1 : 0,
+                           'general.smoothScroll': false },
+      // Nothing of the browser's own reaches for the network, which these machines lack; a
+      // sandbox cannot start as root.
+      args: firefox ? [] : ['--disable-background-networking', '--disable-component-update',
+        '--disable-sync', '--no-first-run', '--disable-quic', '--disable-smooth-scrolling',
+        ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+    });
+    return browsers[key];
+  };
+  return {
+    version: async () => (await browser('light')).version(),
+    async open({ url, viewport = { width: 1280, height: 720 }, touch = false, scheme = 'light',
+                 offline = false, init } = {}) {
+      const context = await (await browser(scheme)).createBrowserContext();
+      const tab = await context.newPage();
+      const mobile = firefox ? {} : { isMobile: touch }; // BiDi has no mobile mode
+      await tab.setViewport({ ...viewport, hasTouch: touch, ...mobile });
+      if (!firefox) {
+        await tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      }
+      if (offline) await tab.setOfflineMode(true);
+      await tab.evaluateOnNewDocument(watch);
+      if (init) await tab.evaluateOnNewDocument(init);
+      await tab.goto(url);
+      const keys = tab.keyboard;
+      return page({
+        eval: (fn, arg) => tab.evaluate(fn, arg),
+        script: (source) => tab.evaluate(source),
+        async press(key) {
+          const [modifier, k] = split(key);
+          if (k === undefined) return keys.press(modifier);
+          await keys.down(modifier);
+          await keys.press(k);
+          await keys.up(modifier);
+        },
+        down: (key) => keys.down(key),
+        up: (key) => keys.up(key),
+        tap: (x, y) => tab.touchscreen.tap(x, y),
+        click: (x, y) => tab.mouse.click(x, y),
+        pdf: async () => Buffer.from(await tab.pdf({ format: 'A4' })),
+        printmedia: () => tab.emulateMediaType('print'),
+        close: () => context.close(),
+      });
+    },
+    close: async () => { for (const b of Object.values(browsers)) await (await b).close(); },
+  };
+}
+
+// WebKitGTK through its WebDriver, under an Xvfb display of its own.
+async function webkit() {
+  const { Builder } = await load('selenium-webdriver');
+  const { default: input } = await load('selenium-webdriver/lib/input.js');
+  const driverpath = program('WEBKIT_WEBDRIVER', ['WebKitWebDriver'], 'WebKitWebDriver not found');
+  const minibrowser = program('MINIBROWSER', ['x86_64', 'aarch64'].map((arch) =>
+    `/usr/lib/${arch}-linux-gnu/webkit2gtk-4.1/MiniBrowser`), 'MiniBrowser not found');
+  const xvfb = program('XVFB', ['Xvfb'], 'Xvfb not found');
+  // Xvfb names the display it found free on descriptor 3.
+  const x = start(xvfb, ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1600x1200x24'],
+                  { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const display = await new Promise((done, fail) => {
+    let text = '';
+    x.stdio[3].on('data', (data) => {
+      text += data;
+      if (text.includes('\n')) done(`:${text.trim()}`);
+    });
+    x.on('exit', () => fail(new Error('Xvfb ended before it named its display')));
+  });
+  const sessions = {};
+  // The scheme comes from GTK's theme, which MiniBrowser reads as it starts: one a scheme.
+  const session = (scheme) => {
+    sessions[scheme] ??= (async () => {
+      const port = await freeport();
+      const service = start(driverpath, [`--port=${port}`, '--host=127.0.0.1'], {
+        stdio: 'ignore',
+        env: { ...process.env, DISPLAY: display,
+               GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita' },
+      });
+      const url = `http://127.0.0.1:${port}`;
+      await until(() => fetch(`${url}/status`).then((r) => r.ok, () => false),
+                  `a WebDriver at ${url}`);
+      const driver = await new Builder().usingServer(url).withCapabilities({
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': { binary: minibrowser, // a key's scroll at once, as elsewhere
+                                      args: ['--automation', '--enable-smooth-scrolling=false'] },
+      }).build();
+      return { service, driver };
+    })();
+    return sessions[scheme];
+  };
+  const named = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Shift: '\uE008',
+                  Control: '\uE009', ArrowUp: '\uE013', ArrowDown: '\uE015',
+                  ArrowLeft: '\uE012', ArrowRight: '\uE014', Backspace: '\uE003' };
+  const code = (key) => named[key] ?? key;
+  return {
+    version: async () => {
+      const { driver } = await session('light');
+      return (await driver.getCapabilities()).get('browserVersion');
+    },
+    async open({ url, viewport = { width: 1280, height: 720 }, scheme = 'light' } = {}) {
+      const { driver } = await session(scheme);
+      await driver.manage().setTimeouts({ script: patience });
+      // The window's size less what its frame takes is the page's.
+      await driver.get('about:blank');
+      const frame = await driver.executeScript(
+        'return [outerWidth - innerWidth, outerHeight - innerHeight]');
+      await driver.manage().window().setRect({ x: 0, y: 0, width: viewport.width + frame[0],
+                                               height: viewport.height + frame[1] });
+      await driver.get(url);
+      await driver.executeScript(watch);
+      const actions = () => driver.actions({ async: true });
+      // A function run in the page with its argument, its promise awaited.
+      const run = async (fn, arg) => {
+        const got = await driver.executeAsyncScript(`const done = arguments[1];
+          Promise.resolve().then(() => (${fn})(arguments[0]))
+            .then((value) => done({ value }), (error) => done({ error: String(error) }));`, arg);
+        if ('error' in got) throw new Error(got.error);
+        return got.value;
+      };
+      const pointer = (x, y) => {
+        const mouse = new input.Pointer('mouse', input.Pointer.Type.MOUSE);
+        return actions().insert(mouse, mouse.move({ x: Math.round(x), y: Math.round(y),
+                                                    origin: input.Origin.VIEWPORT }),
+                                mouse.press(), mouse.release()).perform();
+      };
+      return page({
+        eval: run,
+        script: (source) => driver.executeScript(source),
+        press: (key) => {
+          const keys = split(key).map(code);
+          let chain = actions();
+          for (const k of keys) chain = chain.keyDown(k);
+          for (const k of keys.reverse()) chain = chain.keyUp(k);
+          return chain.perform();
+        },
+        down: (key) => actions().keyDown(code(key)).perform(),
+        up: (key) => actions().keyUp(code(key)).perform(),
+        click: pointer,
+        close: () => driver.get('about:blank'),
+      });
+    },
+    async close() {
+      for (const s of Object.values(sessions)) {
+        const { service, driver } = await s;
+        await driver.quit();
+        service.kill();
+      }
+      x.kill(); // and with its display, whatever it still held
+    },
+  };
+}
+
+// The engine, started once for a test file.
+export function launch() {
+  return engine === 'webkit' ? webkit() : engine === 'chromium' || engine === 'firefox'
+    ? puppeteer() : skip(`no engine ${engine}: chromium, firefox or webkit`);
+}
