@@ -1,18 +1,42 @@
-// POSIX console: termios raw mode on a terminal, with the modes found given back on every way out.
+// POSIX console: termios raw mode on a terminal, with the modes found given back on every way out,
+// and the screen drawn again when the program is continued after a stop.
 #include "console/console.h"
 #include "console/output.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <iostream>
+#include <poll.h>
+#include <string>
 #include <termios.h>
 #include <unistd.h>
 
-static termios orig; // the terminal's modes as found
-static termios raw;  // the modes keys are read in
-static bool ttyout;  // standard output is a terminal
-static bool ended;   // input has ended; every later getch is EOF at once
+static termios orig;           // the terminal's modes as found
+static termios raw;            // the modes keys are read in
+static bool ttyin;             // standard input is a terminal
+static bool ttyout;            // standard output is a terminal
+static bool ended;             // input has ended; every later getch is EOF at once
+static int wake[2] = {-1, -1}; // SIGCONT writes a byte here; the wait for a key reads it
+
+// What the screen shows: everything written since the last clear, the clear itself first. At most
+// the banner and twenty questions, or the table and its foot.
+struct keeper : std::streambuf {
+  std::streambuf *out = nullptr; // standard output's own
+  std::string text;
+  int overflow(int c) override {
+    if (c == EOF) return 0;
+    char ch = char(c);
+    return xsputn(&ch, 1) == 1 ? c : EOF;
+  }
+  std::streamsize xsputn(const char *s, std::streamsize size) override {
+    text.append(s, size_t(size));
+    return out->sputn(s, size);
+  }
+  int sync() override { return out->pubsync(); }
+};
+static keeper screen;
 
 static void taketerm() { tcsetattr(STDIN_FILENO, TCSANOW, &raw); }
 static void giveterm() { tcsetattr(STDIN_FILENO, TCSANOW, &orig); }
@@ -46,9 +70,15 @@ static void onstop(int) {
   errno = saved;
 }
 
+// SIGCONT: the terminal taken again, and the screen drawn again at the wait for a key, where no
+// text is half written: a shell wrote over it while the program was stopped.
 static void oncont(int) {
   int saved = errno;
-  taketerm();
+  if (ttyin) taketerm();
+  if (wake[1] >= 0) {
+    char byte = 0;
+    if (write(wake[1], &byte, 1) < 0) {} // full: a redraw is pending anyway
+  }
   errno = saved;
 }
 
@@ -77,12 +107,40 @@ static void rawmode() {
   // Output processing stays on, so a line end still starts the next line at its left edge.
 }
 
+// Above the standard descriptors, so that none of them, closed when the program starts, is taken.
+static bool apart(int &fd) {
+  int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  close(fd);
+  fd = moved;
+  return moved >= 0 && fcntl(moved, F_SETFL, O_NONBLOCK) == 0; // the handler never blocks
+}
+
+// At exit standard output gets its own buffer back, before the keeper is gone and the last flush.
+static void unkeep() { std::cout.rdbuf(screen.out); }
+
+// At a terminal the screen is kept, to be drawn again after a stop.
+static void keepscreen() {
+  if (pipe(wake) != 0) return;
+  if (!apart(wake[0]) || !apart(wake[1])) {
+    close(wake[0]);
+    close(wake[1]);
+    wake[0] = wake[1] = -1;
+    return;
+  }
+  screen.out = std::cout.rdbuf(&screen);
+  atexit(unkeep);
+}
+
 void conopen() {
   signal(SIGPIPE, SIG_IGN); // a reader gone away is a write error to report, not a silent death
   ttyout = isatty(STDOUT_FILENO);
-  bool ttyin = tcgetattr(STDIN_FILENO, &orig) == 0;
+  ttyin = tcgetattr(STDIN_FILENO, &orig) == 0;
   outopen(ttyin || ttyout);
-  if (!ttyin) return; // plain reads
+  if (ttyout) keepscreen();
+  if (!ttyin) { // plain reads
+    if (wake[1] >= 0) catchsig(SIGCONT, oncont);
+    return;
+  }
   rawmode();
   for (int sig : caught) {
     struct sigaction old;
@@ -95,13 +153,41 @@ void conopen() {
 }
 
 void clrscr() {
-  if (ttyout) std::cout << "\x1b[H\x1b[2J";
+  if (!ttyout) return;
+  screen.text.clear();
+  std::cout << "\x1b[H\x1b[2J";
+}
+
+// The kept screen written again, from its clear on; false when it cannot be written.
+static bool redraw() {
+  std::streamsize size = std::streamsize(screen.text.size());
+  if (screen.out->sputn(screen.text.data(), size) != size) std::cout.setstate(std::ios::badbit);
+  return outwait();
+}
+
+// Waits until a key can be read, drawing the screen again each time the program is continued;
+// false when output can no longer be written.
+static bool keyready() {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake[0], POLLIN, 0}};
+  for (;;) {
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return true; // the read reports what is wrong
+    }
+    if (fds[1].revents) {
+      char bytes[16];
+      while (read(wake[0], bytes, sizeof bytes) > 0) {} // one redraw for every SIGCONT so far
+      if (!redraw()) return false;
+    }
+    if (fds[0].revents) return true; // a key, the end of input, or an error for the read to tell
+  }
 }
 
 int getch() {
   if (!outwait()) return EOF; // nobody would see what the key answers
   unsigned char c;
   while (!ended) {
+    if (wake[0] >= 0 && !keyready()) return EOF;
     ssize_t got = read(STDIN_FILENO, &c, 1);
     if (got == 1) return c;
     if (got < 0 && errno == EINTR) continue;

@@ -11,6 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include PTY_HEADER
+#ifdef HAVE_VTERM
+#include <vterm.h>
+#endif
 
 static const std::string rule(74, '_');
 
@@ -230,3 +233,45 @@ bool terminal::asfound() {
 bool terminal::waitmodes(bool found) {
   return eventually([&] { return asfound() == found; });
 }
+
+#ifdef HAVE_VTERM
+screen::screen(terminal &t) : t(t), vt(vterm_new(terminal::rows, terminal::cols)) {
+  vterm_set_utf8(vt, 1);
+  vs = vterm_obtain_screen(vt);
+  vterm_screen_reset(vs, 1);
+}
+
+screen::~screen() { vterm_free(vt); }
+
+std::string screen::text() {
+  vterm_input_write(vt, t.seen.data() + fed, t.seen.size() - fed);
+  fed = t.seen.size();
+  std::string all, pending; // blank rows count only when a row with text follows
+  for (int r = 0; r < terminal::rows; r++) {
+    char line[4 * terminal::cols];
+    VTermRect rect = {r, r + 1, 0, terminal::cols};
+    pending.append(line, vterm_screen_get_text(vs, line, sizeof line, rect)) += "\n";
+    if (pending.find_first_not_of(" \n") != std::string::npos) {
+      all += pending;
+      pending.clear();
+    }
+  }
+  return all;
+}
+
+::testing::AssertionResult screen::shows(const std::string &lines) {
+  for (;;) {
+    std::string now = text();
+    if (now == lines) return ::testing::AssertionSuccess();
+    if (!t.readsome(patience))
+      return ::testing::AssertionFailure() << "never shown:\n" << lines << "\nshown:\n" << now;
+  }
+}
+
+std::pair<int, int> screen::cursor() {
+  text();
+  VTermPos at;
+  vterm_state_get_cursorpos(vterm_obtain_state(vt), &at);
+  return {at.row, at.col};
+}
+#endif

@@ -9,6 +9,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <utility>
 
 extern const std::string banner;    // the two lines before the first question
 extern const char *const asked[20]; // the twenty questions, in the order they come
@@ -90,3 +91,24 @@ struct terminal {
   bool givenback() { return waitmodes(true); } // waits until they are as found: Wine is late
   bool waitmodes(bool found);
 };
+
+#ifdef HAVE_VTERM
+struct VTerm;
+struct VTermScreen;
+
+// The screen that a terminal emulator (libvterm) draws from what reaches the terminal.
+struct screen {
+  terminal &t;
+  VTerm *vt;
+  VTermScreen *vs;
+  size_t fed = 0; // how much of what the terminal has seen is drawn
+
+  explicit screen(terminal &t);
+  ~screen();
+  std::string text(); // its rows down to the last that is not blank, each with a line end
+  // Reads what the program writes until the screen shows exactly `lines`, or it keeps silent
+  // too long.
+  ::testing::AssertionResult shows(const std::string &lines);
+  std::pair<int, int> cursor(); // row and column, from 0
+};
+#endif

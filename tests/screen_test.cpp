@@ -8,50 +8,6 @@
 #include <string>
 
 #ifdef HAVE_VTERM
-#include <vterm.h>
-
-struct screen {
-  terminal &t;
-  VTerm *vt;
-  VTermScreen *vs;
-  size_t fed = 0; // how much of what the terminal has seen is drawn
-
-  explicit screen(terminal &t) : t(t), vt(vterm_new(terminal::rows, terminal::cols)) {
-    vterm_set_utf8(vt, 1);
-    vs = vterm_obtain_screen(vt);
-    vterm_screen_reset(vs, 1);
-  }
-  ~screen() { vterm_free(vt); }
-
-  // Its rows down to the last that is not blank, each with a line end.
-  std::string text() {
-    vterm_input_write(vt, t.seen.data() + fed, t.seen.size() - fed);
-    fed = t.seen.size();
-    std::string all, pending; // blank rows count only when a row with text follows
-    for (int r = 0; r < terminal::rows; r++) {
-      char line[4 * terminal::cols];
-      VTermRect rect = {r, r + 1, 0, terminal::cols};
-      pending.append(line, vterm_screen_get_text(vs, line, sizeof line, rect)) += "\n";
-      if (pending.find_first_not_of(" \n") != std::string::npos) {
-        all += pending;
-        pending.clear();
-      }
-    }
-    return all;
-  }
-
-  // Reads what the program writes until the screen shows exactly `lines`, or it keeps silent
-  // too long.
-  ::testing::AssertionResult shows(const std::string &lines) {
-    for (;;) {
-      std::string now = text();
-      if (now == lines) return ::testing::AssertionSuccess();
-      if (!t.readsome(patience))
-        return ::testing::AssertionFailure() << "never shown:\n" << lines << "\nshown:\n" << now;
-    }
-  }
-};
-
 // Ctrl+C, an uppercase Y, Enter, q, Ctrl+Z, and an arrow key: several codes from one press.
 static const char *const noise[] = {"\x03", "Y", "\r", "q", "\x1a", "\x1b[A"};
 
