@@ -6,7 +6,8 @@
 #include <emscripten.h>
 #include <iostream>
 
-// The page (web/agepoll.js) gives these to the program when it starts it.
+// The page's terminal (web/terminal.js) gives these to the program when it starts it; the rest of
+// what passes between the two is listed in BUILDING.md, "The page and the program".
 EM_JS(void, pageclear, (), { Module.clear(); });
 EM_ASYNC_JS(int, pagekey, (), { return await Module.key(); });
 

@@ -1,7 +1,7 @@
 # The build's time from a changelog trailer, against what `date -d` gives for the same dates:
 # leap days, the turn of a century, and time zones on either side.
 #   cmake -P epoch_test.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/epoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/modules/epoch.cmake)
 set(cases
     "Tue, 22 Dec 2026 12:00:00 +0000" 1797940800
     "Thu, 1 Jan 1970 00:00:00 +0000" 0

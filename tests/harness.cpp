@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include PTY_HEADER
 #ifdef HAVE_VTERM
 #include <vterm.h>
 #endif
@@ -58,27 +58,42 @@ std::string crlf(const std::string &lines) {
   return text;
 }
 
-std::string text(const std::string &lines) {
-#ifdef WINDOWS_TEXT
-  return crlf(lines); // the Windows program's text mode
-#else
-  return lines;
-#endif
-}
+// The program under test, as the command line names it (main, below).
+static const char *program = AGEPOLL; // the one built beside the tests
+static const char *runner = nullptr;  // what runs a foreign program: Wine, qemu
+static bool crlftext = false;         // it writes text with CR LF, as the Windows program does
 
-// The program built beside the tests, or another such as a package's, named by AGEPOLL_PROGRAM.
+std::string text(const std::string &lines) { return crlftext ? crlf(lines) : lines; }
+
+// The program under test, or another such as a package's, named by AGEPOLL_PROGRAM.
 [[noreturn]] static void exec_agepoll() {
-  const char *program = std::getenv("AGEPOLL_PROGRAM");
-  if (!program || !*program) program = AGEPOLL;
+  const char *named = std::getenv("AGEPOLL_PROGRAM");
+  const char *path = named && *named ? named : program;
   signal(SIGPIPE, SIG_DFL); // as a shell starts it, whatever this test process does with it
-#ifdef RUNNER
-  execlp(RUNNER, RUNNER, program, static_cast<char *>(nullptr));
-#else
+  if (runner) execlp(runner, runner, path, static_cast<char *>(nullptr));
   char name[] = "agepoll";
   char *argv[] = {name, nullptr}, *none[] = {nullptr};
-  execve(program, argv, none); // it reads no environment, so it is given none
-#endif
+  execve(path, argv, none); // it reads no environment, so it is given none
   _exit(127);
+}
+
+// agepoll_tests [gtest flags] [--program=PATH] [--runner=PATH] [--crlf]
+int main(int argc, char **argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  for (int k = 1; k < argc; k++) {
+    std::string arg = argv[k];
+    if (arg.rfind("--program=", 0) == 0)
+      program = argv[k] + std::strlen("--program=");
+    else if (arg.rfind("--runner=", 0) == 0)
+      runner = argv[k] + std::strlen("--runner=");
+    else if (arg == "--crlf")
+      crlftext = true;
+    else {
+      std::fprintf(stderr, "agepoll_tests: unknown argument %s\n", argv[k]);
+      return 2;
+    }
+  }
+  return RUN_ALL_TESTS();
 }
 
 static std::string slurp(FILE *f) {

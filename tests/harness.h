@@ -39,7 +39,7 @@ struct outcome {
 
 constexpr int closed = -1;
 
-// Runs agepoll, or when so built a foreign program under RUNNER (Wine, qemu), with these
+// Runs agepoll, or a foreign program under its runner (Wine, qemu), with these
 // descriptors as standard input and output (closed: no descriptor at all; for output, closed
 // means a file read back into out); standard error is read back.
 outcome agepoll(int in, int out = closed);

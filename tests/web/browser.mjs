@@ -1,9 +1,18 @@
-// What the page's tests share: the page in the engine under test (driver.mjs), the native
-// program that they hold it to, and the poll's texts.
+// What the page's tests share: the engine under test (driver.mjs), started once for a test
+// file and ended with it, the native program that they hold the page to, and the poll's texts.
 import { spawnSync } from 'node:child_process';
+import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { launch } from './driver.mjs';
 
-export { can, engine, lacks, launch, skip } from './driver.mjs';
+export { can, engine, lacks, skip } from './driver.mjs';
+
+let browser;
+before(async () => (browser = await launch()));
+after(() => browser?.close());
+
+// y to every older question, n to every younger one: persons ranked 0 oldest to 4 youngest.
+export const ranked = 'yyyynyyynnyynnnynnnn';
 
 // The page under test, as AGEPOLL_WEB_PAGE names it.
 export function pageurl() {
@@ -12,9 +21,8 @@ export function pageurl() {
   return pathToFileURL(file).href;
 }
 
-// The page opened in the browser that `launch` gave, from disk unless another address is given.
-export const open = (browser, { url = pageurl(), ...options } = {}) =>
-  browser.open({ url, ...options });
+// The page opened in the engine, from disk unless another address is given.
+export const open = ({ url = pageurl(), ...options } = {}) => browser.open({ url, ...options });
 
 // What the native program writes for these bytes piped in.
 export function native(bytes) {

@@ -2,11 +2,12 @@
 // through each engine's standard automation: puppeteer-core over CDP for Chromium and over
 // WebDriver BiDi for Firefox, selenium-webdriver over W3C WebDriver for WebKitGTK, which runs
 // under an Xvfb of its own. The cases see only the few operations below. A test file exits
-// with 77, which CTest counts as skipped, when its engine or the npm packages are missing.
+// with 77, which CTest counts as skipped, when its engine or an npm package is missing; any
+// other failure to load one fails it.
 import { spawn } from 'node:child_process';
 import { accessSync, constants } from 'node:fs';
-import { createServer } from 'node:net';
 import { delimiter, join } from 'node:path';
+import { unmet } from './engines.mjs';
 
 export const engine = process.env.AGEPOLL_ENGINE || 'chromium';
 const patience = 30000; // ms to wait for what a page should show, as the native tests wait
@@ -59,11 +60,16 @@ function program(setting, names, why) {
   skip(`${why}: set ${setting} or install it`);
 }
 
+// A module of an npm package; missing only when the package itself is not found.
 async function load(name) {
   try {
     return await import(name);
-  } catch {
-    skip(`${name} is not installed (npm ci at the root of the project)`);
+  } catch (error) {
+    const pkg = name.split('/')[0];
+    if (error.code === 'ERR_MODULE_NOT_FOUND' && error.message.includes(`package '${pkg}'`)) {
+      skip(`${pkg} is not installed (npm ci at the root of the project)`);
+    }
+    throw new Error(`${name} cannot be loaded on Node.js ${process.version}`, { cause: error });
   }
 }
 
@@ -77,14 +83,6 @@ function start(command, args, options) {
   child.on('exit', () => children.delete(child));
   return child;
 }
-
-// A port on the loopback that nothing listens on now.
-const freeport = () => new Promise((done, fail) => {
-  const server = createServer().listen(0, '127.0.0.1', () => {
-    const { port } = server.address();
-    server.close(() => done(port));
-  }).on('error', fail);
-});
 
 // Asks `check` every 10 ms until it gives something true, and gives that; fails after patience.
 async function until(check, what) {
@@ -201,6 +199,7 @@ async function puppeteer() {
 async function webkit() {
   const { Builder } = await load('selenium-webdriver');
   const { default: input } = await load('selenium-webdriver/lib/input.js');
+  const { DriverService } = await load('selenium-webdriver/remote/index.js');
   const driverpath = program('WEBKIT_WEBDRIVER', ['WebKitWebDriver'], 'WebKitWebDriver not found');
   const minibrowser = program('MINIBROWSER', ['x86_64', 'aarch64'].map((arch) =>
     `/usr/lib/${arch}-linux-gnu/webkit2gtk-4.1/MiniBrowser`), 'MiniBrowser not found');
@@ -220,15 +219,13 @@ async function webkit() {
   // The scheme comes from GTK's theme, which MiniBrowser reads as it starts: one a scheme.
   const session = (scheme) => {
     sessions[scheme] ??= (async () => {
-      const port = await freeport();
-      const service = start(driverpath, [`--port=${port}`, '--host=127.0.0.1'], {
-        stdio: 'ignore',
-        env: { ...process.env, DISPLAY: display,
-               GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita' },
-      });
-      const url = `http://127.0.0.1:${port}`;
-      await until(() => fetch(`${url}/status`).then((r) => r.ok, () => false),
-                  `a WebDriver at ${url}`);
+      // On a free port of the loopback, and awaited until it answers.
+      const service = new DriverService.Builder(driverpath).setHostname('127.0.0.1')
+        .addArguments('--host=127.0.0.1')
+        .setEnvironment({ ...process.env, DISPLAY: display,
+                          GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita' })
+        .build();
+      const url = await service.start(patience);
       const driver = await new Builder().usingServer(url).withCapabilities({
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': { binary: minibrowser, // a key's scroll at once, as elsewhere
@@ -293,15 +290,18 @@ async function webkit() {
       for (const s of Object.values(sessions)) {
         const { service, driver } = await s;
         await driver.quit();
-        service.kill();
+        await service.kill();
       }
       x.kill(); // and with its display, whatever it still held
     },
   };
 }
 
-// The engine, started once for a test file.
-export function launch() {
+// The engine, started once for a test file, on a Node.js that the pinned packages run on.
+export async function launch() {
+  await load('semver');
+  const lines = await unmet();
+  if (lines.length) throw new Error(`Node.js ${process.version} is too old: ${lines.join('; ')}`);
   return engine === 'webkit' ? webkit() : engine === 'chromium' || engine === 'firefox'
     ? puppeteer() : skip(`no engine ${engine}: chromium, firefox or webkit`);
 }

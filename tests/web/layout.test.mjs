@@ -1,16 +1,11 @@
 // The page on a phone with taps alone, on a laptop with the keyboard alone, and on paper: the
 // controls never move, the first sight is compact, and the results print on one A4 page.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { inflateSync } from 'node:zlib';
-import { answered, can, launch, native, open, over, pageurl, screen, shows, upto }
+import { answered, can, native, open, over, pageurl, ranked, screen, shows, upto }
   from './browser.mjs';
 
-let browser;
-before(async () => (browser = await launch()));
-after(() => browser?.close());
-
-const ranked = 'yyyynyyynnyynnnynnnn';
 const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
 
 const screens = [
@@ -23,7 +18,7 @@ for (const s of screens) {
   test(`${s.name}: Yes, No and Finish stay in one place, in view, from first to last`,
        async (t) => {
     if (!can(t, ...s.needs)) return;
-    const page = await open(browser, { viewport: s.viewport, touch: s.touch });
+    const page = await open({ viewport: s.viewport, touch: s.touch });
     const expected = native(ranked + '\r');
     await shows(page, upto(expected, 0));
     const yes = await page.box('#yes'), no = await page.box('#no');
@@ -49,7 +44,7 @@ for (const s of screens) {
 }
 
 test('a laptop: the first question and its buttons seen together, with no empty gap', async () => {
-  const page = await open(browser, { viewport: { width: 1280, height: 800 } });
+  const page = await open({ viewport: { width: 1280, height: 800 } });
   await shows(page, upto(native(ranked), 0));
   const question = await page.eval(() => {
     const b = document.querySelector('#screen span:last-child').getBoundingClientRect();
@@ -77,7 +72,7 @@ function pages(pdf) {
 test('printed, the results fit one A4 page', async (t) => {
   if (!can(t, 'pdf')) return;
   for (const scheme of ['light', 'dark']) {
-    const page = await open(browser, { scheme, url: `${pageurl()}#answers=${ranked}` });
+    const page = await open({ scheme, url: `${pageurl()}#answers=${ranked}` });
     await shows(page, native(ranked));
     await page.press('x');
     await over(page);
@@ -90,7 +85,7 @@ test('on paper the results alone, dark on white in either scheme, without the co
      async (t) => {
   if (!can(t, 'printmedia')) return;
   for (const scheme of ['light', 'dark']) {
-    const page = await open(browser, { scheme, url: `${pageurl()}#answers=${ranked}` });
+    const page = await open({ scheme, url: `${pageurl()}#answers=${ranked}` });
     await shows(page, native(ranked));
     await page.printmedia();
     const printed = await page.eval(() => {

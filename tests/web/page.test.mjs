@@ -3,20 +3,15 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { can, lacks, launch, native, open, over, press, screen, shows, upto } from './browser.mjs';
+import { test } from 'node:test';
+import { can, lacks, native, open, over, press, ranked, screen, shows, upto } from './browser.mjs';
 
-let browser;
-before(async () => (browser = await launch()));
-after(() => browser?.close());
-
-const ranked = 'yyyynyyynnyynnnynnnn';
 const button = { y: '#yes', n: '#no' };
 const progress = (page) => page.eval(() => document.getElementById('progress').value);
 
 test('the buttons answer as the keys do, Finish ends it, and the poll runs again afresh',
      async () => {
-  const page = await open(browser);
+  const page = await open();
   // Every other answer a button, and the final key the Finish button, which sends Enter.
   const expected = native(ranked + '\r');
   for (let q = 0; q < 20; q++) {
@@ -48,7 +43,7 @@ test('the buttons answer as the keys do, Finish ends it, and the poll runs again
 
 test('a keyboard alone: the buttons by Tab, Enter and Space, and keys wherever the focus is',
      async () => {
-  const page = await open(browser);
+  const page = await open();
   const expected = native(ranked + 'x');
   await shows(page, upto(expected, 0));
   await page.press('Tab'); // the screen, which scrolls, takes the focus first
@@ -74,7 +69,7 @@ test('a keyboard alone: the buttons by Tab, Enter and Space, and keys wherever t
 
 test('a key held down answers once', async (t) => {
   if (!can(t, 'repeat')) return;
-  const page = await open(browser);
+  const page = await open();
   await shows(page, upto(native(ranked), 0));
   await page.down('y');
   await page.down('y'); // repeats while held
@@ -87,7 +82,7 @@ test('a key held down answers once', async (t) => {
 });
 
 test('Space never scrolls the page, and after the end no key starts a new poll', async () => {
-  const page = await open(browser, { viewport: { width: 1280, height: 400 } });
+  const page = await open({ viewport: { width: 1280, height: 400 } });
   await shows(page, upto(native(ranked), 0));
   await page.press('y');
   await page.press(' ');
@@ -115,7 +110,7 @@ test('opened from disk, offline where the browser can be, it asks for nothing bu
      async (t) => {
   const offline = !lacks('offline');
   if (!offline) t.diagnostic(`online: ${lacks('offline')}`);
-  const page = await open(browser, { offline });
+  const page = await open({ offline });
   for (const key of ranked + 'x') await page.press(key);
   await over(page);
   assert.equal(await screen(page), native(ranked + 'x'));
@@ -133,7 +128,7 @@ async function violations(page) {
 
 test('axe-core finds no violation, during the poll or after it', async () => {
   for (const scheme of ['light', 'dark']) {
-    const page = await open(browser, { scheme });
+    const page = await open({ scheme });
     await shows(page, upto(native(ranked), 0));
     assert.equal(await page.eval(() => matchMedia('(prefers-color-scheme: dark)').matches),
                  scheme === 'dark');
@@ -153,7 +148,7 @@ test('axe-core finds no violation, during the poll or after it', async () => {
 
 test('a browser that cannot run the program says so on the page', async (t) => {
   if (!can(t, 'init')) return;
-  const page = await open(browser, { init: () => delete window.WebAssembly });
+  const page = await open({ init: () => delete window.WebAssembly });
   await page.wait(
     () => document.getElementById('status').textContent.startsWith('The poll cannot run'));
   assert.equal(await page.hidden('#answers'), true);

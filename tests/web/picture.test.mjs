@@ -2,12 +2,8 @@
 // foot at its projection on the scale and on the ruler below, persons at one place as one point,
 // and every text legible: apart from every other, off every point, and of enough contrast.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { answered, launch, native, open, over, rows } from './browser.mjs';
-
-let browser;
-before(async () => (browser = await launch()));
-after(() => browser?.close());
+import { test } from 'node:test';
+import { answered, native, open, over, ranked, rows } from './browser.mjs';
 
 // What the picture shows, read from the rendered page.
 const drawn = (page) => page.eval(() => {
@@ -96,9 +92,8 @@ function legible(picture, what) {
   }
 }
 
-const answer = 'yyyynyyynnyynnnynnnn';
 const cases = [
-  { name: 'ranked, a stray key before each answer: young only and old only', answers: answer },
+  { name: 'ranked, a stray key before each answer: young only and old only', answers: ranked },
   { name: 'all yes: both old and young, and neither', answers: 'y'.repeat(20) },
   { name: 'all no', answers: 'n'.repeat(20) },
   { name: 'a contradiction pulls a point off the scale', answers: 'yyyyyyyynnyynnnynnnn' },
@@ -108,7 +103,7 @@ const cases = [
 
 for (const c of cases) {
   test(c.name, async () => {
-    const page = await open(browser);
+    const page = await open();
     for (let q = 0; q < 20; q++) {
       if (c === cases[0]) await page.press(q % 2 ? 'Enter' : 'Shift+N');
       await page.press(c.answers[q]);
@@ -141,7 +136,7 @@ function contrast(a, b) {
 test('every text of the picture stands out from the page, light and dark, with a legend',
      async () => {
   for (const scheme of ['light', 'dark']) {
-    const page = await open(browser, { scheme });
+    const page = await open({ scheme });
     await page.wait(() => Boolean(document.querySelector('#picture > svg')));
     const picture = await drawn(page);
     assert.ok(picture.texts.length > 10);

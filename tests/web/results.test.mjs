@@ -1,15 +1,10 @@
 // The results as the page shows them beside the screen: the table as a real table, the answers
 // given, and a link that holds them and replays them.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { can, launch, native, open, over, pageurl, questions, rows, screen, shows, upto }
+import { test } from 'node:test';
+import { can, native, open, over, pageurl, questions, ranked, rows, screen, shows, upto }
   from './browser.mjs';
 
-let browser;
-before(async () => (browser = await launch()));
-after(() => browser?.close());
-
-const ranked = 'yyyynyyynnyynnnynnnn';
 const contradiction = 'yyyyyyyynnyynnnynnnn';
 
 async function shown(page) {
@@ -35,7 +30,7 @@ function expected(bytes, answers) {
 }
 
 test('the table, the answers given and the link, with stray keys that answer nothing', async () => {
-  const page = await open(browser);
+  const page = await open();
   const keys = [];
   for (let q = 0; q < 20; q++) keys.push(q % 3 ? '' : 'Shift+Y', 'Enter', contradiction[q]);
   for (const key of keys.filter(Boolean)) await page.press(key);
@@ -55,49 +50,50 @@ test('the table, the answers given and the link, with stray keys that answer not
   await page.close();
 });
 
-test('a link replays its answers through the program, dropping what it drops', async () => {
+test('a whole link replays through the program, dropping what it drops, and so does its own',
+     async () => {
+  const hash = 'Y-y%20yyy N\nnyyynnyy!nnnynnnn'; // twenty answers among stray characters
+  const page = await open({ url: `${pageurl()}#answers=${hash}` });
+  const bytes = decodeURIComponent(hash);
+  await shows(page, native(bytes));
+  const want = expected(bytes, ranked);
+  const got = await shown(page);
+  assert.deepEqual(got.cells, want.cells);
+  assert.deepEqual(got.given, want.given);
+  assert.equal(got.link, want.link);
+  assert.deepEqual(await page.errors(), []);
+  await page.close();
+  // The link opened again shows the same results.
+  const again = await open({ url: got.link });
+  await shows(again, native(ranked));
+  assert.deepEqual((await shown(again)).cells, want.cells);
+  assert.deepEqual(await again.errors(), []);
+  await again.close();
+});
+
+test('a link with fewer answers stops at the next question, from which a person goes on',
+     async () => {
   const cases = [
-    { name: 'twenty answers among stray characters', hash: 'Y-y%20yyy N\nnyyynnyy!nnnynnnn',
-      answers: ranked, asked: 20 },
-    { name: 'seven answers: it waits at the eighth question', hash: 'yyyyXnnnq',
-      answers: 'yyyynnn', asked: 7 },
-    { name: 'none at all', hash: 'ABC', answers: '', asked: 0 },
+    { name: 'seven answers: it waits at the eighth question', hash: 'yyyyXnnnq', asked: 7 },
+    { name: 'none at all', hash: 'ABC', asked: 0 },
   ];
   for (const c of cases) {
-    const page = await open(browser, { url: `${pageurl()}#answers=${c.hash}` });
+    const page = await open({ url: `${pageurl()}#answers=${c.hash}` });
     const bytes = decodeURIComponent(c.hash);
-    const output = native(bytes + (c.asked === 20 ? '' : 'x'));
-    if (c.asked === 20) {
-      await shows(page, native(bytes));
-      const want = expected(bytes, c.answers);
-      const got = await shown(page);
-      assert.deepEqual(got.cells, want.cells, c.name);
-      assert.deepEqual(got.given, want.given, c.name);
-      assert.equal(got.link, want.link, c.name);
-      assert.deepEqual(await page.errors(), [], c.name);
-      await page.close();
-      // The link opened again shows the same results.
-      const again = await open(browser, { url: got.link });
-      await shows(again, native(c.answers));
-      assert.deepEqual((await shown(again)).cells, want.cells, c.name);
-      assert.deepEqual(await again.errors(), [], c.name);
-      await again.close();
-    } else {
-      await shows(page, upto(output, c.asked));
-      assert.equal(await page.hidden('#results'), true, c.name);
-      assert.equal(await page.eval(() => document.getElementById('progress').value), c.asked);
-      await page.press('y'); // a person goes on from there
-      await shows(page, upto(native(bytes + 'y'), c.asked + 1));
-      assert.deepEqual(await page.errors(), [], c.name);
-      await page.close();
-    }
+    await shows(page, upto(native(bytes + 'x'), c.asked));
+    assert.equal(await page.hidden('#results'), true, c.name);
+    assert.equal(await page.eval(() => document.getElementById('progress').value), c.asked);
+    await page.press('y');
+    await shows(page, upto(native(bytes + 'y'), c.asked + 1));
+    assert.deepEqual(await page.errors(), [], c.name);
+    await page.close();
   }
 });
 
 test('on a phone every cell of the table is seen in place, with no sideways scrolling',
      async (t) => {
   if (!can(t, 'phone')) return;
-  const page = await open(browser, { viewport: { width: 390, height: 844 }, touch: true,
+  const page = await open({ viewport: { width: 390, height: 844 }, touch: true,
                                      url: `${pageurl()}#answers=${ranked}` });
   await shows(page, native(ranked));
   const fit = await page.eval(() => ({

@@ -1,7 +1,7 @@
 // The page's screen against the native program: for the same keys, line for line the same text.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, native, open, over, screen, shows, upto } from './browser.mjs';
+import { test } from 'node:test';
+import { native, open, over, ranked, screen, shows, upto } from './browser.mjs';
 
 // Keys as the browser names them, and the bytes a terminal sends for them.
 const stray = [
@@ -14,17 +14,12 @@ const stray = [
   { press: 'q', bytes: 'q' },
 ];
 
-const ranked = 'yyyynyyynnyynnnynnnn';
 const cases = [
   { name: 'ranked, a stray key before every answer', answers: ranked, noise: true },
   { name: 'a contradiction: 0 is also younger than 1', answers: 'yyyyyyyynnyynnnynnnn' },
   { name: 'all yes', answers: 'y'.repeat(20) },
   { name: 'all no', answers: 'n'.repeat(20), final: stray[4] },
 ];
-
-let browser;
-before(async () => (browser = await launch()));
-after(() => browser?.close());
 
 for (const c of cases) {
   test(c.name, async () => {
@@ -37,7 +32,7 @@ for (const c of cases) {
     }
     const final = c.final ?? { press: 'x', bytes: 'x' };
     const expected = native(bytes.join('') + final.bytes);
-    const page = await open(browser);
+    const page = await open();
     for (let q = 0; q < 20; q++) {
       await shows(page, upto(expected, q)); // each question whole before its key
       for (const k of presses[q]) await page.press(k.press);

@@ -1,4 +1,4 @@
-// The console: the program run in the page, what it writes on the screen, and keys to it.
+// The terminal: the program run in the page, what it writes on the screen, and keys to it.
 'use strict';
 const terminal = (() => {
   const screen = document.getElementById('screen');

@@ -1,4 +1,4 @@
-# The poll in a web page, built with Emscripten (emcmake cmake -S . -B build-web): the program
+# The poll in a web page, built with Emscripten (the web preset): the program
 # as one script with its WebAssembly inlined, and web/'s page around it, made into one
 # self-contained build-web/agepoll.html that fetches nothing.
 # The page reads the poll's state through web/degrees.cpp's exports, after every answer.
@@ -32,8 +32,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DPAGE=${page}/agepoll.html -DSTYLE=${page}/page.css
           -DPROGRAM=$<TARGET_FILE:agepoll>
           -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${PROJECT_BINARY_DIR}/agepoll.html -P
-          ${PROJECT_SOURCE_DIR}/cmake/inline.cmake
+          ${PROJECT_SOURCE_DIR}/cmake/scripts/inline.cmake
   DEPENDS agepoll ${page}/agepoll.html ${page}/page.css ${scripts}
-          ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/cmake/inline.cmake
+          ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/cmake/scripts/inline.cmake
   COMMENT "Making the page agepoll.html")
 add_custom_target(page ALL DEPENDS agepoll.html)

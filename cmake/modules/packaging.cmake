@@ -1,6 +1,7 @@
-# Installing and packaging, with the version from project() alone. One package kind a build:
-# a Debian package on Linux, a portable archive of the static program (AGEPOLL_STATIC), and a
-# zip of the cross-built Windows program. `cmake --build <dir> --target package` makes it.
+# Installing and packaging, with the version from the changelog (version.cmake). One package
+# kind a build: a Debian package on Linux, a portable archive of the static program
+# (AGEPOLL_STATIC), and a zip of the cross-built Windows program; the package preset of each
+# build makes it.
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
 elseif(AGEPOLL_STATIC)
@@ -33,7 +34,7 @@ endif()
 
 if(CPACK_GENERATOR STREQUAL "DEB")
   # Debian's own files in place of README and LICENSE: the license as a machine-readable
-  # copyright file, and the changelog, whose latest entry must be this version.
+  # copyright file, and the changelog, whose latest entry is this version.
   file(READ LICENSE license)
   string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" _ "${license}")
   set(holders "${CMAKE_MATCH_1}")
@@ -46,10 +47,6 @@ if(CPACK_GENERATOR STREQUAL "DEB")
        "Upstream-Name: ${PROJECT_NAME}\n\nFiles: *\nCopyright: ${holders}\n"
        "License: Expat\n ${terms}\n")
 
-  file(STRINGS changelog latest LIMIT_COUNT 1)
-  if(NOT latest MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR "changelog: its latest entry is not version ${PROJECT_VERSION}: ${latest}")
-  endif()
   configure_file(changelog changelog COPYONLY)
   add_custom_command(OUTPUT changelog.gz COMMAND gzip -9nkf changelog DEPENDS
                      ${PROJECT_BINARY_DIR}/changelog WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
