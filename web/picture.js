@@ -3,6 +3,7 @@
 'use strict';
 const picture = (() => {
   const figure = document.getElementById('picture');
+  const caption = document.getElementById('picture-caption');
   const svgns = 'http://www.w3.org/2000/svg';
   function el(name, attrs, text) {
     const node = document.createElementNS(svgns, name);
@@ -54,15 +55,19 @@ const picture = (() => {
                   'Projection (old)'));
   }
 
-  // `persons`: each person's number, degrees and projection as the program holds them.
-  function draw(persons) {
+  // `persons`: each person's number, degrees and projection as the program holds them, after
+  // `answers` answers, all of them when `complete`.
+  function draw(persons, complete, answers) {
     figure.querySelector(':scope > svg')?.remove(); // not the legend's
+    caption.textContent = `The answers${complete ? '' : ' so far'} in two dimensions: ` +
+      'Linear Old across, Linear Young up.';
     const title = (group) => `${group.length > 1 ? 'Persons' : 'Person'} ${numbers(group)}: ` +
       `old ${group[0].x}, young ${group[0].y}, projection ${group[0].projection}`;
     const points = together(persons, (p) => `${p.x},${p.y}`);
     const svg = el('svg', {
       viewBox: `0 0 ${left + side + right} ${ruler + 64}`, role: 'img',
       'aria-label': `The answers in two dimensions. ${points.map(title).join('. ')}.`,
+      'data-answers': answers, // for whoever waits for the picture of an answer
     });
     frame(svg);
     for (const group of points) {

@@ -5,12 +5,14 @@ const results = (() => {
   const rows = document.getElementById('rows');
   const given = document.getElementById('given');
   const link = document.getElementById('link');
+  const address = document.getElementById('address');
+  const spelled = document.getElementById('letters');
   const copy = document.getElementById('copy');
   const copied = document.getElementById('copied');
 
   // `poll.table`: each row's five numbers as the program printed them, once it has;
-  // `poll.asked`: each question with the letter that answered it.
-  function show(poll) {
+  // `poll.asked`: each question with the letter that answered it, `letters` all of them.
+  function show(poll, letters) {
     section.hidden = !poll.table;
     if (!poll.table) return;
     rows.replaceChildren(...poll.table.map((row) => {
@@ -28,8 +30,9 @@ const results = (() => {
       li.textContent = `${question} ${answer === 'y' ? 'yes' : 'no'}`;
       return li;
     }));
-    const letters = poll.asked.map(({ answer }) => answer).join('');
-    link.href = `${location.href.split('#')[0]}#answers=${letters}`;
+    link.href = links.poll(letters);
+    address.textContent = link.href; // for paper, where a link cannot be followed
+    spelled.textContent = letters;
     copied.textContent = '';
   }
 

@@ -1,92 +1,93 @@
-// The start: runs the poll, reads from what the program writes and holds how far it has come,
-// and hands that to the views: the controls and progress, the picture and the results.
+// The start: runs the poll, or shows the class that the address names. For a poll it reads what
+// the program writes, holds how far it has come in the address, and hands that to the views:
+// the controls and progress, the picture and the results.
 'use strict';
 (() => {
+  const stage = document.querySelector('.stage');
+  const gather = document.getElementById('gather');
   const answers = document.getElementById('answers');
   const finish = document.getElementById('finish');
+  const back = document.getElementById('back');
   const status = document.getElementById('status');
   const again = document.getElementById('again');
   const progress = document.getElementById('progress');
   const counted = document.getElementById('counted');
   const controls = document.getElementById('controls');
-
-  const question = /^(Is \d+ (?:older|younger) than \d+\?) \(y\/n\)$/gm;
-  const heading = 'Number   Linear Old   Linear Young   Multidimensional   Projection (old)';
-  const foot = 'Press any key to finish...';
-  // A row as the program writes it, its five numbers as printed.
-  const row = /^(\d+) {9}(\S+) {13}(\S+) {13}(\(\2,\3\)) {13}(\S+)$/;
-
-  function table(text) {
-    const lines = text.split('\n');
-    const rows = [];
-    for (const line of lines.slice(lines.indexOf(heading) + 2)) {
-      const m = row.exec(line);
-      if (!m) break;
-      rows.push(m.slice(1));
-    }
-    return rows;
-  }
-
-  // Each person's degrees and projection, read from the running program.
-  function persons(program) {
-    return Array.from({ length: program._persons() }, (_, k) => ({
-      person: String(k), x: program._oldof(k), y: program._youngof(k),
-      projection: program._projectionof(k),
-    }));
-  }
+  const now = document.getElementById('now');
+  const pasted = document.getElementById('links');
 
   let poll = null; // how far the poll under way has come
 
   // At every wait for a key. The key the program took last answered the question before, once
   // the next question or the table is shown; any other key it took was dropped.
-  function waits(piece, taken, program) {
-    const asked = [...piece.matchAll(question)].map((m) => m[1]);
-    const last = piece.includes(foot);
+  function waits(piece, taken, program, queued) {
+    const asked = output.questions(piece);
+    const last = output.finished(piece);
     if ((asked.length || last) && poll.asked.length < poll.questions.length) {
       poll.asked.push({ question: poll.questions[poll.asked.length],
                         answer: String.fromCharCode(taken) });
     }
     poll.questions.push(...asked);
-    if (last) poll.table = table(terminal.text());
-    poll.persons = persons(program);
+    if (last) poll.table = output.table(terminal.text());
+    poll.persons = terminal.persons(program);
+    poll.queued = queued;
     render();
   }
 
+  const letters = () => poll.asked.map(({ answer }) => answer).join('');
+
+  // The picture after the screen has been painted, so that a key's question shows first.
+  let pending = 0;
+  function later(draw) {
+    cancelAnimationFrame(pending);
+    pending = requestAnimationFrame(() => setTimeout(draw));
+  }
+
+  // Each view as far as the poll has come. While keys fed to it are still to be read, the address,
+  // Back and the focus stay as they are.
   function render() {
     const focused = controls.contains(document.activeElement) ? document.activeElement : null;
     progress.value = poll.asked.length;
     counted.textContent = `${poll.asked.length} of ${progress.max} answers`;
     answers.hidden = Boolean(poll.table) || poll.over;
     finish.hidden = !poll.table || poll.over;
+    back.hidden = poll.over;
     again.hidden = !poll.over;
     status.textContent = poll.over ? 'The poll is over.' : '';
-    if (poll.persons.length) picture.draw(poll.persons);
-    results.show(poll);
+    now.textContent = poll.table ? '' : poll.questions[poll.asked.length] ?? '';
+    const { persons, table, asked } = poll;
+    if (persons.length) later(() => picture.draw(persons, Boolean(table), asked.length));
+    results.show(poll, letters());
+    if (poll.queued) return;
+    back.disabled = !asked.length;
+    // The address holds the poll as far as it has come, in place of the last, for a reload.
+    if (location.hash !== `#answers=${letters()}` && (asked.length || location.hash)) {
+      history.replaceState(null, '', links.poll(letters()));
+      opened = location.href;
+    }
     // From a button that is gone to the one in its place, or to the results it made.
-    if (focused?.closest('[hidden]')) (poll.over ? results.focus() : finish.focus());
-  }
-
-  // The letters of a link's #answers=, fed to the program as keys.
-  function replayed() {
-    const m = /^#answers=(.*)$/s.exec(location.hash);
-    if (!m) return [];
-    try {
-      return [...new TextEncoder().encode(decodeURIComponent(m[1]))];
-    } catch {
-      return [];
+    if (focused?.closest('[hidden]') || focused?.disabled) {
+      if (poll.over) results.focus();
+      else (poll.table ? finish : document.getElementById('yes')).focus();
     }
   }
 
-  async function begin() {
-    poll = { questions: [], asked: [], table: null, over: false, persons: [] };
+  // A poll, fed these keys first: a link's, a reload's, or the answers that Back leaves (goal).
+  async function begin(keys = [], goal = null) {
+    classview.hide();
+    stage.hidden = false;
+    gather.hidden = false;
+    poll = { questions: [], asked: [], table: null, over: false, persons: [],
+             queued: keys.length, goal };
     const mine = poll;
     render();
     try {
       const done = terminal.start(waits);
-      terminal.feed(replayed());
+      terminal.feed(keys);
       await done;
     } catch (error) { // a browser that cannot run the program says so on the page
       answers.hidden = true;
+      back.hidden = true;
       status.textContent = `The poll cannot run in this browser: ${error.message ?? error}`;
       return;
     }
@@ -95,16 +96,62 @@
     render();
   }
 
+  // The class of these strings in place of a poll.
+  function showclass(strings) {
+    const { strings: first, of } = links.first(strings);
+    terminal.stop();
+    stage.hidden = true;
+    gather.hidden = true;
+    classview.show(first, of);
+    return first;
+  }
+
+  // What the address names: a class, or a poll with the answers it holds.
+  let opened = null;
+  function open() {
+    if (location.href === opened) return; // the same address, told of twice
+    opened = location.href;
+    const strings = links.classlist();
+    if (strings) {
+      const first = showclass(strings);
+      if (first.length < strings.length) history.replaceState(null, '', links.classof(first));
+      opened = location.href;
+      return;
+    }
+    const raw = links.answers();
+    begin(raw === null ? [] : links.keys(raw));
+  }
+
   answers.addEventListener('click', (event) => {
     const key = event.target.closest('button')?.dataset.key;
     if (key) terminal.feed([key.charCodeAt(0)]);
   });
   finish.addEventListener('click', () => terminal.feed([13])); // any key ends it: Enter
+  // The program has no way back: it runs again with every answer but the last.
+  back.addEventListener('click', () => {
+    if (poll.queued && poll.goal === null) return; // a link's answers are still being fed
+    const kept = (poll.queued ? poll.goal : letters()).slice(0, -1);
+    begin([...kept].map((c) => c.charCodeAt(0)), kept);
+  });
+  // A fresh poll, not the link's; and another view of the page, for the browser's Back.
+  const navigate = (address, push) => {
+    history[push ? 'pushState' : 'replaceState'](null, '', address);
+    opened = location.href;
+  };
   again.addEventListener('click', () => {
-    history.replaceState(null, '', location.href.split('#')[0]); // a fresh poll, not the link's
+    navigate(links.base(), false);
     begin();
   });
-  window.addEventListener('hashchange', begin);
+  document.getElementById('show-class').addEventListener('click', () => {
+    navigate(links.classof(showclass(links.found(pasted.value))), true);
+    classview.focus();
+  });
+  document.getElementById('own').addEventListener('click', () => {
+    navigate(links.base(), true);
+    begin();
+  });
+  window.addEventListener('hashchange', open);
+  window.addEventListener('popstate', open);
 
-  begin();
+  open();
 })();

@@ -28,15 +28,44 @@ const terminal = (() => {
 
   let run = null; // the program under way: its keys not yet read, and its output not yet shown
 
-  // Runs a fresh program. At every wait for a key, `waits(piece, taken, program)` has what was
-  // written since the last wait and the key the program took last (null before the first).
+  // The program's WebAssembly, compiled once for the page, the first time it runs; each run
+  // instantiates it afresh (Emscripten's instantiateWasm).
+  let compiled = null;
+  function fresh(options) {
+    if (!compiled) {
+      const text = atob(document.getElementById('agepoll-wasm').textContent);
+      const bytes = new Uint8Array(text.length);
+      for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
+      compiled = new WebAssembly.Module(bytes);
+    }
+    return agepoll({
+      ...options,
+      noInitialRun: true, // main is called by the page, which learns so when it returns
+      instantiateWasm: (imports, receive) => {
+        const instance = new WebAssembly.Instance(compiled, imports);
+        receive(instance, compiled);
+        return instance.exports;
+      },
+    });
+  }
+
+  // Each person's degrees and projection, as the running program holds them.
+  function persons(program) {
+    return Array.from({ length: program._persons() }, (_, k) => ({
+      person: String(k), x: program._oldof(k), y: program._youngof(k),
+      projection: program._projectionof(k),
+    }));
+  }
+
+  // Runs a fresh program. At every wait for a key, `waits(piece, taken, program, queued)` has
+  // what was written since the last wait, the key the program took last (null before the
+  // first), and how many keys fed to it it has yet to read.
   async function start(waits) {
     run = { keys: [], waiting: null, output: [], decoder: new TextDecoder(), errors: '',
             taken: null };
     const mine = run;
     screen.textContent = '';
-    const program = await agepoll({
-      noInitialRun: true, // main is called below
+    const program = await fresh({
       stdout: (byte) => { if (byte !== null) mine.output.push(byte); },
       stderr: (byte) => { // a line at a time to the browser's console
         if (byte === null) return;
@@ -49,7 +78,7 @@ const terminal = (() => {
       },
       clear: () => { mine.output = []; screen.textContent = ''; },
       key: () => {
-        waits(show(mine), mine.taken, program);
+        waits(show(mine), mine.taken, program, mine.keys.length);
         const next = mine.keys.length ? Promise.resolve(mine.keys.shift())
                                       : new Promise((got) => (mine.waiting = got));
         return next.then((byte) => (mine.taken = byte));
@@ -59,6 +88,34 @@ const terminal = (() => {
     const piece = show(mine);
     if (run === mine) run = null;
     return piece;
+  }
+
+  // A run with no screen, each in an instance of its own: the program fed `bytes` until it waits
+  // for a key with none left, or ends. What it wrote, and the degrees it then holds.
+  async function replay(bytes) {
+    const keys = [...bytes];
+    let written = [];
+    let done;
+    const stopped = new Promise((got) => (done = got));
+    const program = await fresh({
+      stdout: (byte) => { if (byte !== null) written.push(byte); },
+      stderr: () => {},
+      clear: () => { written = []; },
+      key: () => {
+        if (keys.length) return Promise.resolve(keys.shift());
+        done();
+        return new Promise(() => {}); // never: the run is left here
+      },
+    });
+    program.ccall('main', 'number', [], [], { async: true }).then(done);
+    await stopped;
+    return { text: new TextDecoder().decode(new Uint8Array(written)), persons: persons(program) };
+  }
+
+  // The program under way is left where it waits; its screen is cleared.
+  function stop() {
+    run = null;
+    screen.textContent = '';
   }
 
   function feed(bytes) {
@@ -84,11 +141,12 @@ const terminal = (() => {
     return piece.textContent;
   }
 
-  // Keys reach the program wherever the focus is, but on a control, whose Enter and Space are
-  // its own; a key held down answers once.
+  // Keys reach the program wherever the focus is, but in a text box, whose keys are its own, and
+  // on a control, whose Enter and Space are its own; a key held down answers once.
   document.addEventListener('keydown', (event) => {
     if (!run || event.key === 'Tab') return; // Tab moves the focus, as everywhere
-    const control = event.target.closest?.('button, a, input, select, textarea');
+    if (event.target.closest?.('textarea, input')) return;
+    const control = event.target.closest?.('button, a, select, summary');
     if (control && (event.key === 'Enter' || event.key === ' ')) return;
     if (event.key === ' ') event.preventDefault(); // a key for the program, not a scroll
     if (event.repeat) return;
@@ -96,5 +154,5 @@ const terminal = (() => {
     if (bytes) feed(bytes);
   });
 
-  return { start, feed, text: () => screen.textContent };
+  return { start, feed, stop, replay, persons, text: () => screen.textContent };
 })();

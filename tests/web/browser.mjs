@@ -24,14 +24,18 @@ export function pageurl() {
 // The page opened in the engine, from disk unless another address is given.
 export const open = ({ url = pageurl(), ...options } = {}) => browser.open({ url, ...options });
 
-// What the native program writes for these bytes piped in.
-export function native(bytes) {
+// The native program run with these bytes piped in: what it writes, and whether the poll was
+// complete (its exit status 0).
+export function nativerun(bytes) {
   const program = process.env.AGEPOLL_NATIVE;
   if (!program) throw new Error('AGEPOLL_NATIVE names no native program');
   const run = spawnSync(program, [], { input: Buffer.from(bytes, 'latin1'), env: {} });
   if (run.error) throw run.error;
-  return run.stdout.toString('latin1');
+  return { out: run.stdout.toString('latin1'), complete: run.status === 0 };
 }
+
+// What the native program writes for these bytes piped in.
+export const native = (bytes) => nativerun(bytes).out;
 
 export const screen = (page) => page.text('#screen');
 
@@ -69,6 +73,11 @@ export function rows(output) {
 // The questions of a native run, as the page lists them, without their "(y/n)".
 export const questions = (output) =>
   [...output.matchAll(/^(Is .*\?) \(y\/n\)$/gm)].map((m) => m[1]);
+
+// Waits until the picture shows this many answers: it is drawn once the screen is painted.
+export const pictured = (page, count) => page.wait(
+  (n) => document.querySelector('#picture > svg')?.dataset.answers === String(n), count,
+  `the picture of ${count} answers`);
 
 // Waits until the page counts this many answers.
 export const answered = (page, count) => page.wait(

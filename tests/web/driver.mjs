@@ -22,6 +22,7 @@ const lacking = {
   chromium: {},
   firefox: {
     printmedia: 'Firefox cannot emulate print media through WebDriver BiDi',
+    longtask: 'Firefox reports no long tasks to a PerformanceObserver',
   },
   webkit: {
     phone: "WebKitGTK's MiniBrowser keeps its window at least 447 px wide",
@@ -31,6 +32,7 @@ const lacking = {
     printmedia: "WebKitGTK's WebDriver cannot emulate print media",
     init: "W3C WebDriver runs no script before the page's own",
     offline: "W3C WebDriver cannot take the browser offline",
+    longtask: 'WebKit reports no long tasks to a PerformanceObserver',
   },
 };
 
@@ -186,6 +188,7 @@ async function puppeteer() {
         up: (key) => keys.up(key),
         tap: (x, y) => tab.touchscreen.tap(x, y),
         click: (x, y) => tab.mouse.click(x, y),
+        reload: () => tab.reload(),
         pdf: async () => Buffer.from(await tab.pdf({ format: 'A4' })),
         printmedia: () => tab.emulateMediaType('print'),
         close: () => context.close(),
@@ -283,6 +286,10 @@ async function webkit() {
         down: (key) => actions().keyDown(code(key)).perform(),
         up: (key) => actions().keyUp(code(key)).perform(),
         click: pointer,
+        reload: async () => {
+          await driver.navigate().refresh();
+          await driver.executeScript(watch);
+        },
         close: () => driver.get('about:blank'),
       });
     },

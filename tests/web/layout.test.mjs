@@ -3,8 +3,11 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { inflateSync } from 'node:zlib';
-import { answered, can, native, open, over, pageurl, ranked, screen, shows, upto }
-  from './browser.mjs';
+import { answered, can, native, open, over, pageurl, pictured, questions, ranked, screen, shows,
+  upto } from './browser.mjs';
+
+const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
+                        b.bottom <= a.top;
 
 const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
 
@@ -93,17 +96,79 @@ test('on paper the results alone, dark on white in either scheme, without the co
       return {
         hidden: ['button', 'progress', '#screen', '.console'].map((s) =>
           [...document.querySelectorAll(s)].filter(seen).length),
-        shown: ['#results table', '#picture > svg', '#picture .legend', '#given'].map((s) =>
-          seen(document.querySelector(s))),
+        shown: ['#results table', '#picture > svg', '#picture .legend', '#given', '#letters',
+                '#address'].map((s) => seen(document.querySelector(s))),
+        letters: document.getElementById('letters').textContent,
+        address: document.getElementById('address').textContent,
+        caption: document.getElementById('picture-caption').textContent,
         paper: getComputedStyle(document.documentElement).backgroundColor,
         inks: [...document.querySelectorAll('#results, #results td, #picture text, figcaption')]
           .map((n) => getComputedStyle(n)[n instanceof SVGElement ? 'fill' : 'color']),
       };
     });
     assert.deepEqual(printed.hidden, [0, 0, 0, 0], `${scheme}: controls on paper`);
-    assert.deepEqual(printed.shown, [true, true, true, true], `${scheme}: results on paper`);
+    assert.deepEqual(printed.shown, [true, true, true, true, true, true],
+                     `${scheme}: results on paper`);
+    // On paper the answers can be found again: as letters, and the link as text.
+    assert.equal(printed.letters, ranked);
+    assert.equal(printed.address, `${pageurl()}#answers=${ranked}`);
+    assert.doesNotMatch(printed.caption, /so far/);
     assert.equal(printed.paper, 'rgb(255, 255, 255)', scheme);
     for (const ink of new Set(printed.inks)) assert.equal(ink, 'rgb(0, 0, 0)', scheme);
     await page.close();
   }
 });
+
+// The projector at the front of a classroom, and its two usual sizes: at every answer the Yes
+// button, the whole picture and the question awaited in large type are in view together, with
+// no scrolling; the large copy is for the room, not a second reading for a screen reader.
+for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720 }]) {
+  test(`a projector at ${viewport.width} by ${viewport.height}: Yes, the picture and the ` +
+       'question in view, the question large', async () => {
+    const page = await open({ viewport });
+    const expected = native(ranked + 'x');
+    const asked = questions(expected);
+    for (let q = 0; q <= 20; q++) {
+      await shows(page, q < 20 ? upto(expected, q) : native(ranked));
+      await pictured(page, q);
+      const seen = await page.eval(() => {
+        const box = (node) => {
+          const b = node.getBoundingClientRect();
+          return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
+        };
+        const now = document.getElementById('now');
+        const text = document.createRange();
+        text.selectNodeContents(now);
+        return {
+          yes: box(document.querySelector(document.getElementById('yes').hidden ? '#finish'
+                                                                                 : '#yes')),
+          picture: box(document.querySelector('#picture > svg')),
+          question: now.textContent ? box(text) : null,
+          text: now.textContent,
+          size: parseFloat(getComputedStyle(now).fontSize),
+          hidden: now.closest('[aria-hidden="true"]') !== null,
+          live: now.closest('[aria-live], [role=log], [role=status]') !== null,
+          scrolled: [scrollX, scrollY],
+          caption: document.getElementById('picture-caption').textContent,
+        };
+      });
+      const what = `at answer ${q + 1}`;
+      const inview = (b, name) => assert.ok(b.left >= 0 && b.top >= 0 &&
+        b.right <= viewport.width && b.bottom <= viewport.height,
+      `${what}: ${name} out of view: ${JSON.stringify(b)}`);
+      inview(seen.yes, q < 20 ? 'Yes' : 'Finish');
+      inview(seen.picture, 'the picture');
+      assert.deepEqual(seen.scrolled, [0, 0], what);
+      assert.match(seen.caption, q < 20 ? /so far/ : /^The answers in two/, what);
+      if (q < 20) {
+        assert.equal(seen.text, asked[q], what);
+        inview(seen.question, 'the question');
+        assert.ok(seen.size >= 24, `${what}: the question in ${seen.size} px`);
+        assert.ok(apart(seen.question, seen.picture), `${what}: the question on the picture`);
+        assert.equal(seen.hidden && !seen.live, true, `${what}: read twice`);
+        await page.press(ranked[q]);
+      }
+    }
+    await page.close();
+  });
+}

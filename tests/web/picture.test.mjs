@@ -3,7 +3,7 @@
 // and every text legible: apart from every other, off every point, and of enough contrast.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answered, native, open, over, ranked, rows } from './browser.mjs';
+import { native, open, over, pictured, ranked, rows } from './browser.mjs';
 
 // What the picture shows, read from the rendered page.
 const drawn = (page) => page.eval(() => {
@@ -107,7 +107,7 @@ for (const c of cases) {
     for (let q = 0; q < 20; q++) {
       if (c === cases[0]) await page.press(q % 2 ? 'Enter' : 'Shift+N');
       await page.press(c.answers[q]);
-      await answered(page, q + 1);
+      await pictured(page, q + 1);
       // The program's degrees after q + 1 answers, as a poll that ends there prints them.
       const picture = await drawn(page);
       placed(picture, rows(native(c.answers.slice(0, q + 1))));

@@ -1,0 +1,116 @@
+// A poll held in its address: the answers so far after every answer, in place of the last; a
+// reload that comes back where it was; and Back, which runs the program again with one answer
+// fewer. All held to the native program's screen and degrees.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { answered, native, open, pageurl, pictured, press, ranked, rows, screen, shows, upto }
+  from './browser.mjs';
+
+const hash = (page) => page.eval(() => location.hash);
+const entries = (page) => page.eval(() => history.length);
+
+// The poll as the page shows it after these answers: the screen, the progress, the address and
+// the picture's titles, all as the program has them.
+async function at(page, answers, what) {
+  const output = native(answers + (answers.length === 20 ? '' : 'x'));
+  await shows(page, answers.length === 20 ? native(answers) : upto(output, answers.length));
+  await pictured(page, answers.length);
+  const titles = await page.eval(() =>
+    [...document.querySelectorAll('#picture .person title')].map((t) => t.textContent).sort());
+  const byplace = new Map();
+  for (const r of rows(native(answers))) {
+    const key = `${r.x},${r.y}`;
+    byplace.set(key, [...(byplace.get(key) ?? []), r]);
+  }
+  const want = [...byplace.values()].map((g) => `${g.length > 1 ? 'Persons' : 'Person'} ` +
+    `${g.map((r) => r.person).join(', ')}: old ${g[0].x}, young ${g[0].y}, ` +
+    `projection ${g[0].projection}`).sort();
+  assert.deepEqual(titles, want, `${what}: the picture`);
+  assert.equal(await page.eval(() => document.getElementById('progress').value), answers.length,
+               what);
+  // No answer at all is the page's own address, or one that holds no answer.
+  assert.equal((await hash(page)) || '#answers=', `#answers=${answers}`, `${what}: address`);
+}
+
+test('after every answer the address holds the answers so far, in place of the last', async () => {
+  const page = await open();
+  await shows(page, upto(native(ranked), 0));
+  const before = await entries(page);
+  assert.equal(await hash(page), '');
+  for (let q = 0; q < 20; q++) {
+    await page.press(ranked[q]);
+    await answered(page, q + 1);
+    await page.wait((want) => location.hash === want, `#answers=${ranked.slice(0, q + 1)}`);
+  }
+  assert.equal(await entries(page), before, 'the browser\'s Back would step through answers');
+  await page.press('x');
+  assert.equal(await hash(page), `#answers=${ranked}`);
+  await page.close();
+});
+
+test('a reload comes back at the same question with the same picture and progress', async () => {
+  for (const count of [1, 7, 19, 20]) {
+    const page = await open();
+    for (const key of ranked.slice(0, count)) await page.press(key);
+    await at(page, ranked.slice(0, count), `before the reload at ${count}`);
+    await page.reload();
+    await at(page, ranked.slice(0, count), `after the reload at ${count}`);
+    if (count < 20) {
+      await page.press(ranked[count]); // and goes on from there
+      await at(page, ranked.slice(0, count + 1), `after the reload at ${count}, one more`);
+    }
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
+  }
+});
+
+test('Back takes the last answer back, during the poll and at the closing prompt', async () => {
+  const page = await open();
+  await shows(page, upto(native(ranked), 0));
+  assert.equal(await page.eval(() => document.getElementById('back').disabled), true,
+               'Back before any answer');
+  // What is typed, and then Back pressed, or a key that the program drops.
+  const steps = [
+    { type: 'yyyyn', then: 'back' },
+    { type: 'y', then: 'back' },
+    { type: '', then: 'Backspace' },
+    { type: ranked.slice(4), then: 'back' }, // at the closing prompt
+    { type: ranked[19], then: 'back' },
+  ];
+  let given = '';
+  for (const s of steps) {
+    for (const key of s.type) await page.press(key);
+    given += s.type;
+    await at(page, given, `before ${s.then} after ${given}`);
+    if (s.then === 'back') {
+      await press(page, '#back');
+      given = given.slice(0, -1);
+    } else {
+      await page.press(s.then);
+    }
+    await at(page, given, `after ${s.then}`);
+  }
+  // Back to no answers at all: Back cannot go further.
+  for (let k = given.length; k > 0; k--) await press(page, '#back');
+  await at(page, '', 'back to the start');
+  assert.equal(await page.eval(() => document.getElementById('back').disabled), true);
+  // After the final key the poll is over, and there is no way back.
+  for (const key of ranked) await page.press(key);
+  await shows(page, native(ranked));
+  await page.press('x');
+  await page.wait(() => document.getElementById('status').textContent === 'The poll is over.');
+  assert.equal(await page.hidden('#back'), true);
+  assert.equal(await screen(page), native(`${ranked}x`));
+  assert.equal(await hash(page), `#answers=${ranked}`);
+  assert.deepEqual(await page.errors(), []);
+  await page.close();
+});
+
+test('a link opened keeps its answers in the address as letters, and Back works from it',
+     async () => {
+  const page = await open({ url: `${pageurl()}#answers=Yy%20yyN${'n'}` });
+  await at(page, 'yyyn', 'opened');
+  await press(page, '#back');
+  await at(page, 'yyy', 'after Back');
+  await page.close();
+});

@@ -1,0 +1,270 @@
+// The class view against the program: a class by its address and by a paste, each student's
+// answers run as a poll is, the picture's titles and the table held to the native program's
+// degrees, what was left out, bad input kept as text, and the view on paper.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { inflateSync } from 'node:zlib';
+import { can, lacks, nativerun, open, pageurl, press, ranked, rows } from './browser.mjs';
+
+const contradiction = 'yyyyyyyynnyynnnynnnn';
+const decimals = (v) => String(Number(v.toFixed(3)));
+
+// The bytes a string of answers gives the program, as opening its link does: none when it
+// cannot be decoded.
+function bytes(raw) {
+  try {
+    return Buffer.from(decodeURIComponent(raw), 'utf8').toString('latin1');
+  } catch {
+    return '';
+  }
+}
+
+// What the view must show for these strings, from the native program's degrees.
+function expected(strings) {
+  const runs = strings.map((raw) => ({ raw, ...nativerun(bytes(raw)) }));
+  const counted = runs.filter((r) => r.complete);
+  const persons = counted.length ? [0, 1, 2, 3, 4].map((k) => counted.map((r) => rows(r.out)[k]))
+    : [];
+  const titles = persons.flatMap((all, k) => {
+    const places = new Map();
+    for (const { x, y } of all) places.set(`${x},${y}`, (places.get(`${x},${y}`) ?? 0) + 1);
+    const mean = (f) => decimals(all.reduce((sum, p) => sum + Number(p[f]), 0) / all.length);
+    return [...[...places].map(([at, count]) => {
+      const [x, y] = at.split(',');
+      return `Person ${k}: old ${x}, young ${y}, ${count} ${count === 1 ? 'student' : 'students'}`;
+    }), `Person ${k}, mean: old ${mean('x')}, young ${mean('y')}, projection ${mean('projection')}`];
+  });
+  const table = persons.map((all, k) => {
+    const mean = (f) => decimals(all.reduce((sum, p) => sum + Number(p[f]), 0) / all.length);
+    const off = all.filter((p) => Number(p.x) + Number(p.y) !== 1).length;
+    return [String(k), mean('x'), mean('y'), mean('projection'), String(off)];
+  });
+  return { titles: titles.sort(), table, students: counted.map((r) => r.raw),
+           out: runs.length - counted.length };
+}
+
+// What the view shows, once drawn.
+async function shown(page) {
+  await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+  return page.eval(() => ({
+    titles: [...document.querySelectorAll('#class-squares title')].map((t) => t.textContent)
+      .sort(),
+    table: [...document.querySelectorAll('#class-rows tr')].map((tr) =>
+      [...tr.children].map((cell) => cell.textContent)),
+    students: [...document.querySelectorAll('#students a')].map((a) => a.textContent),
+    links: [...document.querySelectorAll('#students a')].map((a) => a.href),
+    status: document.getElementById('class-status').textContent,
+    poll: document.querySelector('.stage').getClientRects().length,
+    hash: location.hash,
+    injected: document.querySelectorAll('#class img, #class b, #class script').length +
+              (window.hacked ? 1 : 0),
+  }));
+}
+
+function held(got, strings, what) {
+  const want = expected(strings);
+  assert.deepEqual(got.titles, want.titles, `${what}: titles`);
+  assert.deepEqual(got.table, want.table, `${what}: table`);
+  assert.deepEqual(got.students, want.students, `${what}: students`);
+  assert.deepEqual(got.links, want.students.map((raw) => new URL(`#answers=${raw}`, pageurl())
+    .href), `${what}: links`);
+  assert.match(got.status, new RegExp(`^${want.students.length} students?\\.`), what);
+  const out = want.out === 1 ? '1 link with fewer than 20 answers was left out.'
+    : `${want.out} links with fewer than 20 answers were left out.`;
+  assert.equal(got.status.includes(out), want.out > 0, `${what}: ${got.status}`);
+  assert.equal(got.poll, 0, `${what}: the poll shown beside the class`);
+  assert.equal(got.injected, 0, `${what}: markup put in`);
+}
+
+// Each case: a class's strings as the address holds them.
+const classes = [
+  { name: 'ranked, a contradiction, all yes and all no', strings: [ranked, contradiction,
+    'y'.repeat(20), 'n'.repeat(20)] },
+  { name: 'the same answers twice are two students', strings: [ranked, ranked, contradiction] },
+  { name: 'incomplete, empty and undecodable strings are left out, the rest count',
+    strings: [ranked, 'yyyy', '', '%zz', '%', `${ranked.slice(0, 19)}`, contradiction] },
+  { name: 'stray characters dropped as the program drops them', strings: [
+    `Y-y%20yyy%20N${ranked.slice(5)}`, `%0A${contradiction}x`, 'YN%0D' + 'y'.repeat(20)] },
+  { name: 'markup, raw and percent-encoded, stays text', strings: [
+    `%3Cimg%20src=x%3E${ranked}`, `<b>${contradiction}`, `%3Cscript%3Ewindow.hacked=1%3C/script%3E${ranked}`] },
+  { name: 'no complete poll at all', strings: ['yy', ''] },
+];
+
+for (const c of classes) {
+  test(`by its address: ${c.name}`, async () => {
+    const page = await open({ url: `${pageurl()}#class=${c.strings.join(',')}` });
+    held(await shown(page), c.strings.map((raw) => raw.replace(/[<>]/g, encodeURIComponent)),
+         c.name);
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
+  });
+}
+
+const chat = `[09:01] Anna: mine is ${pageurl()}#answers=${ranked} ok?
+[09:02] Ben: <a href="agepoll.html#answers=${contradiction}">here</a>
+[09:02] Cleo: agepoll.html#answers=${ranked}, the same as Anna
+[09:03] Dan: #answers=yyyy (my phone died)
+[09:04] Eve: '#answers=${'y'.repeat(20)}' and "#answers=${'n'.repeat(20)}"
+<img src=x onerror="window.hacked=1">#answers=%3Cimg%20src=x%3E${ranked}<script>window.hacked=1</script>
+[09:05] Finn: #answers=Y${ranked}\t#answers=
+`;
+const pasted = [ranked, contradiction, ranked, 'yyyy', 'y'.repeat(20), 'n'.repeat(20),
+                `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`, ''];
+
+// The text pasted into the box, opened at the foot of the poll, and Show the class pressed.
+async function paste(page, text) {
+  await page.eval(() => {
+    document.getElementById('gather').open = true;
+    document.getElementById('show-class').scrollIntoView({ block: 'center' });
+  });
+  await page.eval((t) => { document.getElementById('links').value = t; }, text);
+  await press(page, '#show-class');
+}
+
+test('by a paste: the links among a chat log, and the address holds them', async () => {
+  const page = await open();
+  await paste(page, chat);
+  const got = await shown(page);
+  held(got, pasted, 'pasted');
+  assert.equal(got.hash, `#class=${pasted.join(',')}`);
+  assert.equal(await page.focused(), 'class-title');
+  assert.deepEqual(await page.errors(), []);
+  await page.close();
+});
+
+test('keys typed into the box are its own, never answers', async () => {
+  const page = await open();
+  await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
+  await page.eval(() => {
+    document.getElementById('gather').open = true;
+    document.getElementById('links').scrollIntoView({ block: 'center' });
+  });
+  await press(page, '#links');
+  for (const key of 'yn ny') await page.press(key);
+  await page.press('Enter');
+  assert.equal(await page.eval(() => document.getElementById('links').value), 'yn ny\n');
+  assert.equal(await page.eval(() => document.getElementById('progress').value), 0);
+  await page.close();
+});
+
+test('more than 1000 links: the first 1000, said so, without a long task', async (t) => {
+  const strings = Array.from({ length: 1200 }, (_, k) => (k % 100 ? 'yyyy' : ranked));
+  const longtasks = !lacks('longtask');
+  if (!longtasks) t.diagnostic(`long tasks not measured: ${lacks('longtask')}`);
+  const page = await open();
+  if (longtasks) {
+    await page.eval(() => {
+      window.agepollTasks = [];
+      new PerformanceObserver((list) => window.agepollTasks.push(
+        ...list.getEntries().map((e) => e.duration))).observe({ type: 'longtask' });
+    });
+  }
+  await paste(page, strings.map((s) => `${pageurl()}#answers=${s}`).join('\n'));
+  const got = await shown(page);
+  assert.match(got.status, /^The first 1000 of 1200 links are shown\. 10 students\. 990 links/);
+  assert.equal(got.hash, `#class=${strings.slice(0, 1000).join(',')}`);
+  assert.equal(got.students.length, 10);
+  if (longtasks) {
+    const tasks = await page.eval(() => window.agepollTasks);
+    assert.ok(tasks.every((ms) => ms <= 100), `tasks of ${tasks.join(', ')} ms`);
+  }
+  await page.close();
+  // The same class by the address alone.
+  const again = await open({ url: `${pageurl()}#class=${strings.join(',')}` });
+  const by = await shown(again);
+  assert.match(by.status, /^The first 1000 of 1200 links are shown\./);
+  assert.equal(by.hash, `#class=${strings.slice(0, 1000).join(',')}`);
+  await again.close();
+});
+
+// The boxes of the view's texts and marks, read from the rendered page.
+const drawn = (page) => page.eval(() => {
+  const box = (node) => {
+    const b = node.getBoundingClientRect();
+    return { left: b.left, right: b.right, top: b.top, bottom: b.bottom, text: node.textContent };
+  };
+  return {
+    texts: [...document.querySelectorAll('#class-squares text')].map(box),
+    marks: [...document.querySelectorAll('#class-squares circle, #class-squares .mean path')]
+      .map(box),
+  };
+});
+
+const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
+                        b.bottom <= a.top;
+
+test('no text of the picture on another or on a mark, on a laptop and a phone', async (t) => {
+  const strings = [ranked, contradiction, 'y'.repeat(20), 'n'.repeat(20), 'ynynnynynynyynnyynny',
+                   ...Array(30).fill(ranked)];
+  const sizes = [{ width: 1280, height: 800 }, { width: 390, height: 844 }];
+  for (const viewport of sizes) {
+    if (viewport.width < 447 && lacks('phone')) {
+      t.diagnostic(`not at ${viewport.width} px: ${lacks('phone')}`);
+      continue;
+    }
+    const page = await open({ viewport, url: `${pageurl()}#class=${strings.join(',')}` });
+    await shown(page);
+    const { texts, marks } = await drawn(page);
+    assert.ok(texts.length >= 5 * 9 && marks.length >= 10);
+    for (let i = 0; i < texts.length; i++) {
+      for (let j = i + 1; j < texts.length; j++) {
+        assert.ok(apart(texts[i], texts[j]), `"${texts[i].text}" on "${texts[j].text}"`);
+      }
+      for (const mark of marks) assert.ok(apart(texts[i], mark), `"${texts[i].text}" on a mark`);
+    }
+    await page.close();
+  }
+});
+
+// The number of pages of a PDF, from its page objects, which may stand in compressed streams.
+function pages(pdf) {
+  const text = pdf.toString('latin1');
+  const streams = [...text.matchAll(/stream\r?\n/g)].map((m) => {
+    try {
+      return inflateSync(pdf.subarray(m.index + m[0].length)).toString('latin1');
+    } catch {
+      return '';
+    }
+  });
+  return [text, ...streams].join('\n').match(/\/Type\s*\/Page(?![s\w])/g)?.length ?? 0;
+}
+
+const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, 'y'.repeat(20)][k % 3]);
+
+test('printed, the class view takes one A4 page', async (t) => {
+  if (!can(t, 'pdf')) return;
+  for (const scheme of ['light', 'dark']) {
+    const page = await open({ scheme, url: `${pageurl()}#class=${big.join(',')}` });
+    await shown(page);
+    assert.equal(pages(await page.pdf()), 1, `${scheme}: pages`);
+    await page.close();
+  }
+});
+
+test('on paper the picture with all its marks and the table, dark on white', async (t) => {
+  if (!can(t, 'printmedia')) return;
+  for (const scheme of ['light', 'dark']) {
+    const page = await open({ scheme, url: `${pageurl()}#class=${big.join(',')}` });
+    await shown(page);
+    await page.printmedia();
+    const printed = await page.eval(() => {
+      const seen = (node) => node.getClientRects().length > 0;
+      return {
+        marks: [...document.querySelectorAll('#class-squares circle, #class-squares .mean')]
+          .filter(seen).length,
+        table: seen(document.querySelector('#class table')),
+        hidden: ['button', '#gather', '#students'].map((s) =>
+          [...document.querySelectorAll(s)].filter(seen).length),
+        paper: getComputedStyle(document.documentElement).backgroundColor,
+        inks: [...document.querySelectorAll('#class, #class td, #class-squares text')]
+          .map((n) => getComputedStyle(n)[n instanceof SVGElement ? 'fill' : 'color']),
+      };
+    });
+    assert.ok(printed.marks >= 5 * 2, `${scheme}: ${printed.marks} marks`);
+    assert.equal(printed.table, true, scheme);
+    assert.deepEqual(printed.hidden, [0, 0, 0], `${scheme}: controls on paper`);
+    assert.equal(printed.paper, 'rgb(255, 255, 255)', scheme);
+    for (const ink of new Set(printed.inks)) assert.equal(ink, 'rgb(0, 0, 0)', scheme);
+    await page.close();
+  }
+});
