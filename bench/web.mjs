@@ -1,8 +1,10 @@
 // The web page's figures in each engine, run by hand after `npm ci` and the page's build:
 //   node bench/web.mjs [page] [runs] [engines]
-// its size raw and gzipped, and in each engine (chromium,firefox,webkit by default) the median
-// time from opening it to the first question, and from a key to the next question on the
-// screen and to the picture drawn anew.
+// its size raw and gzipped, and in each engine (chromium,firefox,webkit by default) the medians
+// of the time from opening it to the first question, and from a key to the next question on
+// the screen and to the picture drawn anew; in Chromium also with the CPU six times slower, as
+// on a low-end phone; the class view of 40 and of 1000 links from the click to the view drawn;
+// and Back from the click to the screen drawn again.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
@@ -13,11 +15,121 @@ const file = resolve(process.argv[2] ?? 'build-web/agepoll.html');
 const runs = Number(process.argv[3] ?? 20);
 const engines = (process.argv[4] ?? 'chromium,firefox,webkit').split(',');
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const ms = (xs) => `${median(xs).toFixed(1)} ms`;
+const ranked = 'yyyynyyynnyynnnynnnn';
 
 const bytes = readFileSync(file);
 const kb = (n) => `${(n / 1000).toFixed(1)} KB`;
 console.log(`page: ${kb(bytes.length)}, gzipped ${kb(gzipSync(bytes, { level: 9 }).length)}` +
             ' (aim: at most 400 KB)');
+
+// In the page: a key's times, from the page's own clock, to the screen's next piece and to the
+// picture drawn after it.
+function answer() {
+  const screen = document.getElementById('screen');
+  const figure = document.getElementById('picture');
+  const times = { screen: [], picture: [] };
+  let chain = Promise.resolve();
+  for (let q = 0; q < 20; q++) {
+    chain = chain.then(() => new Promise((done) => {
+      const start = performance.now();
+      const seen = (node, into) => new Promise((got) => {
+        const observer = new MutationObserver(() => {
+          observer.disconnect();
+          into.push(performance.now() - start);
+          got();
+        });
+        observer.observe(node, { childList: true, subtree: true, characterData: true });
+      });
+      Promise.all([seen(screen, times.screen), seen(figure, times.picture)]).then(done);
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'y', bubbles: true }));
+    }));
+  }
+  return chain.then(() => times);
+}
+
+// In the page: from a click on Show the class, with these links pasted, to the view drawn.
+function showclass(text) {
+  const section = document.getElementById('class');
+  document.getElementById('links').value = text;
+  const start = performance.now();
+  return new Promise((done) => {
+    new MutationObserver((_, observer) => {
+      if (section.dataset.drawn === undefined) return;
+      observer.disconnect();
+      requestAnimationFrame(() => done(performance.now() - start));
+    }).observe(section, { attributes: true });
+    document.getElementById('show-class').click();
+  });
+}
+
+// In the page, at the closing prompt: Back ten times, each from the click to the views drawn
+// again, one answer earlier, with the address (all at once, as the frame is drawn).
+async function back(given) {
+  const times = [];
+  for (let k = given.length - 1; k >= given.length - 10; k--) {
+    const start = performance.now();
+    await new Promise((done) => {
+      new MutationObserver((_, observer) => {
+        if (location.hash !== `#answers=${given.slice(0, k)}`) return;
+        observer.disconnect();
+        done();
+      }).observe(document.getElementById('counted'), { childList: true });
+      document.getElementById('back').click();
+    });
+    times.push(performance.now() - start);
+  }
+  return times;
+}
+
+// The first question, from the start of the page's navigation to the first look after its load
+// that sees it: a bound from above, the same in every engine.
+const first = () => document.getElementById('screen')?.textContent.includes('? (y/n)') &&
+                    performance.now();
+
+async function measure() {
+  const { engine, launch, lacks } = await import('../tests/web/driver.mjs');
+  const browser = await launch();
+  const url = pathToFileURL(file).href;
+  const version = await browser.version();
+  for (const slower of lacks('slower') ? [1] : [1, 6]) {
+    const starts = [], keys = [], pictures = [];
+    for (let r = 0; r < runs; r++) {
+      const page = await browser.open({ url, slower });
+      starts.push(await page.wait(first));
+      const times = await page.eval(answer);
+      keys.push(...times.screen);
+      pictures.push(...times.picture);
+      await page.close();
+    }
+    const aims = slower > 1 ? ['600 ms', '10 ms', '33 ms'] : ['200 ms', '16 ms', '16 ms'];
+    console.log(`${engine} (${version})${slower > 1 ? `, the CPU ${slower} times slower` : ''}: ` +
+                `the first question ${ms(starts)} after opening (aim: ${aims[0]}); a key to the ` +
+                `screen ${ms(keys)} (aim: ${aims[1]}), to the picture ${ms(pictures)} (aim: ` +
+                `${aims[2]}); medians of ${runs} runs`);
+  }
+  const linked = (strings) => strings.map((s) => `${url}#answers=${s}`).join('\n');
+  for (const [count, times] of [[40, 5], [1000, 1]]) {
+    const strings = Array.from({ length: count }, (_, k) => [ranked, 'y'.repeat(20),
+                                                               'ynynnynynynyynnyynny'][k % 3]);
+    const took = [];
+    for (let r = 0; r < times; r++) {
+      const page = await browser.open({ url });
+      await page.wait(first);
+      took.push(await page.eval(showclass, linked(strings)));
+      await page.close();
+    }
+    console.log(`${engine}: a class of ${count} links, from the click to the view drawn, ` +
+                `${ms(took)}${count === 40 ? ' (aim: 500 ms)' : ''}`);
+  }
+  const page = await browser.open({ url: `${url}#answers=${ranked}` });
+  await page.wait(() => document.getElementById('screen').textContent.includes('Press any'));
+  const backs = await page.eval(back, ranked);
+  await page.close();
+  console.log(`${engine}: Back, from the click to the screen drawn again, ${ms(backs)} ` +
+              '(aim: 100 ms; median of 10)');
+  await browser.close();
+}
 
 if (process.env.AGEPOLL_ENGINE) {
   await measure(); // one engine, in a process of its own
@@ -25,54 +137,6 @@ if (process.env.AGEPOLL_ENGINE) {
   for (const engine of engines) {
     const run = spawnSync(process.execPath, process.argv.slice(1, 4).concat([String(runs)]),
                           { env: { ...process.env, AGEPOLL_ENGINE: engine }, encoding: 'utf8' });
-    process.stdout.write(run.stdout.split('\n').slice(1).join('\n'));
+    process.stdout.write(run.stdout.split('\n').slice(1).join('\n') + run.stderr);
   }
-}
-
-async function measure() {
-  const { engine, launch } = await import('../tests/web/driver.mjs');
-  // A key's times, from the page's own clock, to the screen's next piece and to the picture
-  // drawn after it.
-  const answer = () => {
-    const screen = document.getElementById('screen');
-    const figure = document.getElementById('picture');
-    const times = { screen: [], picture: [] };
-    let chain = Promise.resolve();
-    for (let q = 0; q < 20; q++) {
-      chain = chain.then(() => new Promise((done) => {
-        const start = performance.now();
-        const seen = (node, into) => new Promise((got) => {
-          const observer = new MutationObserver(() => {
-            observer.disconnect();
-            into.push(performance.now() - start);
-            got();
-          });
-          observer.observe(node, { childList: true });
-        });
-        Promise.all([seen(screen, times.screen), seen(figure, times.picture)]).then(done);
-        document.dispatchEvent(new KeyboardEvent('keydown', { key: 'y', bubbles: true }));
-      }));
-    }
-    return chain.then(() => times);
-  };
-  // The first question, from the start of the page's navigation to the first look after its
-  // load that sees it: a bound from above, the same in every engine.
-  const first = () => document.getElementById('screen')?.textContent.includes('? (y/n)') &&
-                      performance.now();
-  const browser = await launch();
-  const starts = [], keys = [], pictures = [];
-  for (let r = 0; r < runs; r++) {
-    const page = await browser.open({ url: pathToFileURL(file).href });
-    starts.push(await page.wait(first));
-    const times = await page.eval(answer);
-    keys.push(...times.screen);
-    pictures.push(...times.picture);
-    await page.close();
-  }
-  const version = await browser.version();
-  await browser.close();
-  const ms = (xs) => `${median(xs).toFixed(1)} ms`;
-  console.log(`${engine} (${version}): the first question ${ms(starts)} after opening (aim: 200 ms); a key ` +
-              `to the screen ${ms(keys)}, to the picture ${ms(pictures)} (aim: 16 ms); ` +
-              `medians of ${runs} runs`);
 }

@@ -8,13 +8,7 @@ const classview = (() => {
   const caption = document.getElementById('class-caption');
   const rows = document.getElementById('class-rows');
   const students = document.getElementById('students');
-  const svgns = 'http://www.w3.org/2000/svg';
-  function el(name, attrs, text) {
-    const node = document.createElementNS(svgns, name);
-    for (const [k, v] of Object.entries(attrs)) node.setAttribute(k, v);
-    if (text !== undefined) node.textContent = text;
-    return node;
-  }
+  const el = svgel;
 
   const decimals = (v) => String(Number(v.toFixed(3))); // at most three
   const plural = (count, one, many) => `${count} ${count === 1 ? one : many}`;

@@ -4,13 +4,7 @@
 const picture = (() => {
   const figure = document.getElementById('picture');
   const caption = document.getElementById('picture-caption');
-  const svgns = 'http://www.w3.org/2000/svg';
-  function el(name, attrs, text) {
-    const node = document.createElementNS(svgns, name);
-    for (const [k, v] of Object.entries(attrs)) node.setAttribute(k, v);
-    if (text !== undefined) node.textContent = text;
-    return node;
-  }
+  const el = svgel;
 
   // The square's corners, and the ruler below it. A label stands to the upper right of its
   // point, within the 100 units to the next point: five persons' numbers take about 92.
@@ -55,21 +49,24 @@ const picture = (() => {
                   'Projection (old)'));
   }
 
+  // The frame, drawn once; the marks of the answers, drawn anew after each.
+  const svg = el('svg', { viewBox: `0 0 ${left + side + right} ${ruler + 64}`, role: 'img' });
+  frame(svg);
+  const answered = el('g', {});
+  svg.append(answered);
+
   // `persons`: each person's number, degrees and projection as the program holds them, after
   // `answers` answers, all of them when `complete`.
   function draw(persons, complete, answers) {
-    figure.querySelector(':scope > svg')?.remove(); // not the legend's
     caption.textContent = `The answers${complete ? '' : ' so far'} in two dimensions: ` +
       'Linear Old across, Linear Young up.';
     const title = (group) => `${group.length > 1 ? 'Persons' : 'Person'} ${numbers(group)}: ` +
       `old ${group[0].x}, young ${group[0].y}, projection ${group[0].projection}`;
     const points = together(persons, (p) => `${p.x},${p.y}`);
-    const svg = el('svg', {
-      viewBox: `0 0 ${left + side + right} ${ruler + 64}`, role: 'img',
-      'aria-label': `The answers in two dimensions. ${points.map(title).join('. ')}.`,
-      'data-answers': answers, // for whoever waits for the picture of an answer
-    });
-    frame(svg);
+    svg.setAttribute('aria-label',
+                     `The answers in two dimensions. ${points.map(title).join('. ')}.`);
+    svg.dataset.answers = answers; // for whoever waits for the picture of an answer
+    const marks = [];
     for (const group of points) {
       const { x, y, projection: p } = group[0];
       const [px, py] = at(x, y), [fx, fy] = at(p, 1 - p);
@@ -79,7 +76,7 @@ const picture = (() => {
       g.append(el('circle', { class: 'foot', cx: fx, cy: fy, r: 4 }));
       g.append(el('circle', { class: 'point', cx: px, cy: py, r: 6 }));
       g.append(el('text', { class: 'label', x: px + 9, y: py - 10 }, numbers(group)));
-      svg.append(g);
+      marks.push(g);
     }
     // The feet on the ruler, 50 units apart at the least: two neighbours' labels hold at most
     // five numbers between them, which fit.
@@ -90,9 +87,10 @@ const picture = (() => {
       g.append(el('circle', { class: 'foot', cx: along(group[0].projection), cy: ruler, r: 4 }));
       g.append(el('text', { class: 'label', x: along(group[0].projection), y: ruler - 12,
                             'text-anchor': 'middle' }, numbers(group)));
-      svg.append(g);
+      marks.push(g);
     }
-    figure.prepend(svg);
+    if (!svg.isConnected) figure.prepend(svg);
+    answered.replaceChildren(...marks);
   }
 
   return { draw };

@@ -31,16 +31,24 @@
     if (last) poll.table = output.table(terminal.text());
     poll.persons = terminal.persons(program);
     poll.queued = queued;
-    render();
+    soon(render);
+  }
+
+  // The views as the next frame is drawn, once however many waits came before it: the screen's
+  // new question is not held up by them.
+  let rendering = 0;
+  function soon(draw) {
+    cancelAnimationFrame(rendering);
+    rendering = requestAnimationFrame(draw);
   }
 
   const letters = () => poll.asked.map(({ answer }) => answer).join('');
 
-  // The picture after the screen has been painted, so that a key's question shows first.
+  // The picture once the frame with the key's question is drawn, in the next.
   let pending = 0;
   function later(draw) {
-    cancelAnimationFrame(pending);
-    pending = requestAnimationFrame(() => setTimeout(draw));
+    clearTimeout(pending);
+    pending = setTimeout(draw);
   }
 
   // Each view as far as the poll has come. While keys fed to it are still to be read, the address,
@@ -55,8 +63,8 @@
     again.hidden = !poll.over;
     status.textContent = poll.over ? 'The poll is over.' : '';
     now.textContent = poll.table ? '' : poll.questions[poll.asked.length] ?? '';
-    const { persons, table, asked } = poll;
-    if (persons.length) later(() => picture.draw(persons, Boolean(table), asked.length));
+    const { persons, table, asked } = poll, count = asked.length; // as they are now
+    if (persons.length) later(() => picture.draw(persons, Boolean(table), count));
     results.show(poll, letters());
     if (poll.queued) return;
     back.disabled = !asked.length;

@@ -33,9 +33,13 @@ const terminal = (() => {
   let compiled = null;
   function fresh(options) {
     if (!compiled) {
-      const text = atob(document.getElementById('agepoll-wasm').textContent);
-      const bytes = new Uint8Array(text.length);
-      for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
+      const base64 = document.getElementById('agepoll-wasm').textContent;
+      let bytes = Uint8Array.fromBase64?.(base64); // where the browser has it, else by hand
+      if (!bytes) {
+        const text = atob(base64);
+        bytes = new Uint8Array(text.length);
+        for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
+      }
       compiled = new WebAssembly.Module(bytes);
     }
     return agepoll({
@@ -129,14 +133,19 @@ const terminal = (() => {
   }
 
   // What the program has written since the last wait, as one addition to the screen, so that a
-  // screen reader reads each question once it is whole; the newest line in view.
+  // screen reader reads each question once it is whole; the newest line in view as the frame is
+  // drawn, not laid out at once for it.
+  let scrolling = 0;
   function show(mine) {
     if (!mine.output.length) return '';
     const piece = document.createElement('span');
     piece.textContent = mine.decoder.decode(new Uint8Array(mine.output), { stream: true });
     screen.append(piece);
-    scroller.scrollTop = scroller.scrollHeight;
-    scroller.scrollLeft = 0;
+    cancelAnimationFrame(scrolling);
+    scrolling = requestAnimationFrame(() => {
+      scroller.scrollTop = scroller.scrollHeight;
+      scroller.scrollLeft = 0;
+    });
     mine.output = [];
     return piece.textContent;
   }

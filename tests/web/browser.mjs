@@ -3,6 +3,7 @@
 import { spawnSync } from 'node:child_process';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { inflateSync } from 'node:zlib';
 import { launch } from './driver.mjs';
 
 export { can, engine, lacks, skip } from './driver.mjs';
@@ -90,4 +91,17 @@ export async function press(page, selector) {
   if (!box) throw new Error(`nothing to click: ${selector}`);
   const [x, y, width, height] = box;
   await page.click(x + width / 2, y + height / 2);
+}
+
+// The number of pages of a PDF, from its page objects, which may stand in compressed streams.
+export function pages(pdf) {
+  const text = pdf.toString('latin1');
+  const streams = [...text.matchAll(/stream\r?\n/g)].map((m) => {
+    try {
+      return inflateSync(pdf.subarray(m.index + m[0].length)).toString('latin1');
+    } catch {
+      return ''; // not deflated, or not a stream
+    }
+  });
+  return [text, ...streams].join('\n').match(/\/Type\s*\/Page(?![s\w])/g)?.length ?? 0;
 }

@@ -3,8 +3,7 @@
 // degrees, what was left out, bad input kept as text, and the view on paper.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { inflateSync } from 'node:zlib';
-import { can, lacks, nativerun, open, pageurl, press, ranked, rows } from './browser.mjs';
+import { can, lacks, nativerun, open, pageurl, pages, press, ranked, rows } from './browser.mjs';
 
 const contradiction = 'yyyyyyyynnyynnnynnnn';
 const decimals = (v) => String(Number(v.toFixed(3)));
@@ -215,19 +214,6 @@ test('no text of the picture on another or on a mark, on a laptop and a phone', 
     await page.close();
   }
 });
-
-// The number of pages of a PDF, from its page objects, which may stand in compressed streams.
-function pages(pdf) {
-  const text = pdf.toString('latin1');
-  const streams = [...text.matchAll(/stream\r?\n/g)].map((m) => {
-    try {
-      return inflateSync(pdf.subarray(m.index + m[0].length)).toString('latin1');
-    } catch {
-      return '';
-    }
-  });
-  return [text, ...streams].join('\n').match(/\/Type\s*\/Page(?![s\w])/g)?.length ?? 0;
-}
 
 const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, 'y'.repeat(20)][k % 3]);
 

@@ -23,6 +23,7 @@ const lacking = {
   firefox: {
     printmedia: 'Firefox cannot emulate print media through WebDriver BiDi',
     longtask: 'Firefox reports no long tasks to a PerformanceObserver',
+    slower: 'WebDriver BiDi cannot slow the CPU down',
   },
   webkit: {
     phone: "WebKitGTK's MiniBrowser keeps its window at least 447 px wide",
@@ -31,6 +32,7 @@ const lacking = {
     pdf: "WebKitGTK's WebDriver has no Print Page command",
     printmedia: "WebKitGTK's WebDriver cannot emulate print media",
     init: "W3C WebDriver runs no script before the page's own",
+    slower: 'W3C WebDriver cannot slow the CPU down',
     offline: "W3C WebDriver cannot take the browser offline",
     longtask: 'WebKit reports no long tasks to a PerformanceObserver',
   },
@@ -161,7 +163,7 @@ async function puppeteer() {
   return {
     version: async () => (await browser('light')).version(),
     async open({ url, viewport = { width: 1280, height: 720 }, touch = false, scheme = 'light',
-                 offline = false, init } = {}) {
+                 offline = false, init, slower = 1 } = {}) {
       const context = await (await browser(scheme)).createBrowserContext();
       const tab = await context.newPage();
       const mobile = firefox ? {} : { isMobile: touch }; // BiDi has no mobile mode
@@ -170,6 +172,7 @@ async function puppeteer() {
         await tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
       }
       if (offline) await tab.setOfflineMode(true);
+      if (slower > 1) await tab.emulateCPUThrottling(slower); // a low-end phone, as DevTools has it
       await tab.evaluateOnNewDocument(watch);
       if (init) await tab.evaluateOnNewDocument(init);
       await tab.goto(url);

@@ -2,9 +2,8 @@
 // controls never move, the first sight is compact, and the results print on one A4 page.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { inflateSync } from 'node:zlib';
-import { answered, can, native, open, over, pageurl, pictured, questions, ranked, screen, shows,
-  upto } from './browser.mjs';
+import { answered, can, native, open, over, pageurl, pages, pictured, questions, ranked, screen,
+  shows, upto } from './browser.mjs';
 
 const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
                         b.bottom <= a.top;
@@ -58,19 +57,6 @@ test('a laptop: the first question and its buttons seen together, with no empty 
   assert.ok(top - question[1] < 48, `${top - question[1]} px between the question and Yes`);
   await page.close();
 });
-
-// The number of pages of a PDF, from its page objects, which may stand in compressed streams.
-function pages(pdf) {
-  const text = pdf.toString('latin1');
-  const streams = [...text.matchAll(/stream\r?\n/g)].map((m) => {
-    try {
-      return inflateSync(pdf.subarray(m.index + m[0].length)).toString('latin1');
-    } catch {
-      return ''; // not deflated, or not a stream
-    }
-  });
-  return [text, ...streams].join('\n').match(/\/Type\s*\/Page(?![s\w])/g)?.length ?? 0;
-}
 
 test('printed, the results fit one A4 page', async (t) => {
   if (!can(t, 'pdf')) return;
@@ -163,7 +149,9 @@ for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720
       if (q < 20) {
         assert.equal(seen.text, asked[q], what);
         inview(seen.question, 'the question');
-        assert.ok(seen.size >= 24, `${what}: the question in ${seen.size} px`);
+        const high = seen.question.bottom - seen.question.top;
+        assert.ok(seen.size >= 24 && high >= 24, `${what}: the question in ${seen.size} px, ` +
+                  `${high} px high`);
         assert.ok(apart(seen.question, seen.picture), `${what}: the question on the picture`);
         assert.equal(seen.hidden && !seen.live, true, `${what}: read twice`);
         await page.press(ranked[q]);
