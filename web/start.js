@@ -17,6 +17,7 @@
   const pasted = document.getElementById('links');
 
   let poll = null; // how far the poll under way has come
+  let opened = null; // the address last shown, by the page itself or by following it
 
   // At every wait for a key. The key the program took last answered the question before, once
   // the next question or the table is shown; any other key it took was dropped.
@@ -115,7 +116,6 @@
   }
 
   // What the address names: a class, or a poll with the answers it holds.
-  let opened = null;
   function open() {
     if (location.href === opened) return; // the same address, told of twice
     opened = location.href;
