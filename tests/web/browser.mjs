@@ -1,6 +1,8 @@
 // What the page's tests share: the engine under test (driver.mjs), started once for a test
 // file and ended with it, the native program that they hold the page to, and the poll's texts.
 import { spawnSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
@@ -104,4 +106,13 @@ export function pages(pdf) {
     }
   });
   return [text, ...streams].join('\n').match(/\/Type\s*\/Page(?![s\w])/g)?.length ?? 0;
+}
+
+const axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// What axe-core finds wrong with the page as it stands, a line each.
+export async function violations(page) {
+  await page.script(axe);
+  const found = await page.eval(async () => (await window.axe.run()).violations);
+  return found.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(' ')})`);
 }

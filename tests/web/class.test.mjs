@@ -3,7 +3,8 @@
 // degrees, what was left out, bad input kept as text, and the view on paper.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { can, lacks, nativerun, open, pageurl, pages, press, ranked, rows } from './browser.mjs';
+import { can, lacks, nativerun, open, pageurl, pages, press, ranked, rows, violations }
+  from './browser.mjs';
 
 const contradiction = 'yyyyyyyynnyynnnynnnn';
 const decimals = (v) => String(Number(v.toFixed(3)));
@@ -251,6 +252,15 @@ test('on paper the picture with all its marks and the table, dark on white', asy
     assert.deepEqual(printed.hidden, [0, 0, 0], `${scheme}: controls on paper`);
     assert.equal(printed.paper, 'rgb(255, 255, 255)', scheme);
     for (const ink of new Set(printed.inks)) assert.equal(ink, 'rgb(0, 0, 0)', scheme);
+    await page.close();
+  }
+});
+
+test('axe-core finds no violation in the class view, light and dark', async () => {
+  for (const scheme of ['light', 'dark']) {
+    const page = await open({ scheme, url: `${pageurl()}#class=${big.join(',')},yyyy` });
+    await shown(page);
+    assert.deepEqual(await violations(page), [], scheme);
     await page.close();
   }
 });

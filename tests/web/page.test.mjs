@@ -1,10 +1,9 @@
 // The page as a person uses it: buttons and keys alike, Finish and a fresh run, a keyboard
 // alone, keys as a person means them, no network, and no accessibility violation.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { can, lacks, native, open, over, press, ranked, screen, shows, upto } from './browser.mjs';
+import { can, lacks, native, open, over, press, ranked, screen, shows, upto, violations }
+  from './browser.mjs';
 
 const button = { y: '#yes', n: '#no' };
 const progress = (page) => page.eval(() => document.getElementById('progress').value);
@@ -117,14 +116,6 @@ test('opened from disk, offline where the browser can be, it asks for nothing bu
   assert.deepEqual(await page.errors(), []);
   await page.close();
 });
-
-const axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-async function violations(page) {
-  await page.script(axe);
-  const found = await page.eval(async () => (await window.axe.run()).violations);
-  return found.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(' ')})`);
-}
 
 test('axe-core finds no violation, during the poll or after it', async () => {
   for (const scheme of ['light', 'dark']) {
