@@ -102,7 +102,7 @@ async function measure() {
       pictures.push(...times.picture);
       await page.close();
     }
-    const aims = slower > 1 ? ['600 ms', '10 ms', '33 ms'] : ['200 ms', '16 ms', '16 ms'];
+    const aims = slower > 1 ? ['600 ms', '10 ms', '33 ms'] : ['200 ms', '16 ms', '33 ms'];
     console.log(`${engine} (${version})${slower > 1 ? `, the CPU ${slower} times slower` : ''}: ` +
                 `the first question ${ms(starts)} after opening (aim: ${aims[0]}); a key to the ` +
                 `screen ${ms(keys)} (aim: ${aims[1]}), to the picture ${ms(pictures)} (aim: ` +
