@@ -63,18 +63,22 @@ function showclass(text) {
   });
 }
 
-// In the page, at the closing prompt: Back ten times, each from the click to the views drawn
-// again, one answer earlier, with the address (all at once, as the frame is drawn).
+// In the page, at the closing prompt: Back ten times, each from the click to the frame that
+// shows the poll one answer earlier, its count and its address.
 async function back(given) {
+  const counted = document.getElementById('counted');
   const times = [];
   for (let k = given.length - 1; k >= given.length - 10; k--) {
     const start = performance.now();
     await new Promise((done) => {
       new MutationObserver((_, observer) => {
-        if (location.hash !== `#answers=${given.slice(0, k)}`) return;
+        if (counted.textContent !== `${k} of 20 answers`) return;
         observer.disconnect();
-        done();
-      }).observe(document.getElementById('counted'), { childList: true });
+        // After the address, which follows in the same frame.
+        requestAnimationFrame(() => {
+          if (location.hash === `#answers=${given.slice(0, k)}`) done();
+        });
+      }).observe(counted, { childList: true });
       document.getElementById('back').click();
     });
     times.push(performance.now() - start);

@@ -21,7 +21,7 @@ const classview = (() => {
     for (const raw of strings) {
       const run = await terminal.replay(links.keys(raw));
       runs.push({ raw, persons: run.persons, complete: output.finished(run.text) });
-      if (performance.now() - slice > 30) {
+      if (performance.now() - slice > 12) { // well within a frame, even on a slow phone
         await new Promise((next) => setTimeout(next));
         if (!shown()) return null;
         slice = performance.now();

@@ -49,11 +49,14 @@ const picture = (() => {
                   'Projection (old)'));
   }
 
-  // The frame, drawn once; the marks of the answers, drawn anew after each.
-  const svg = el('svg', { viewBox: `0 0 ${left + side + right} ${ruler + 64}`, role: 'img' });
+  // The frame, drawn once, where it stands from the start, so that nothing below it moves when
+  // the first answers are drawn; their marks, drawn anew after each.
+  const svg = el('svg', { viewBox: `0 0 ${left + side + right} ${ruler + 64}`, role: 'img',
+                          'aria-label': 'The answers in two dimensions: none yet.' });
   frame(svg);
   const answered = el('g', {});
   svg.append(answered);
+  figure.prepend(svg);
 
   // `persons`: each person's number, degrees and projection as the program holds them, after
   // `answers` answers, all of them when `complete`.
@@ -89,7 +92,6 @@ const picture = (() => {
                             'text-anchor': 'middle' }, numbers(group)));
       marks.push(g);
     }
-    if (!svg.isConnected) figure.prepend(svg);
     answered.replaceChildren(...marks);
   }
 

@@ -32,20 +32,25 @@
     if (last) poll.table = output.table(terminal.text());
     poll.persons = terminal.persons(program);
     poll.queued = queued;
-    soon(render);
+    render();
   }
 
-  // The views as the next frame is drawn, once however many waits came before it: the screen's
-  // new question is not held up by them.
-  let rendering = 0;
-  function soon(draw) {
-    cancelAnimationFrame(rendering);
-    rendering = requestAnimationFrame(draw);
+  // The address as the next frame is drawn, once however many waits came before it: a key's
+  // question is not held up by the browser's history.
+  let keeping = 0;
+  function keep(address) {
+    cancelAnimationFrame(keeping);
+    keeping = requestAnimationFrame(() => {
+      if (location.href === address) return;
+      history.replaceState(null, '', address);
+      opened = location.href;
+    });
   }
 
   const letters = () => poll.asked.map(({ answer }) => answer).join('');
 
-  // The picture once the frame with the key's question is drawn, in the next.
+  // The picture once the frame with the key's question is drawn, in the next: drawing it takes
+  // longer than all the rest.
   let pending = 0;
   function later(draw) {
     clearTimeout(pending);
@@ -70,10 +75,7 @@
     if (poll.queued) return;
     back.disabled = !asked.length;
     // The address holds the poll as far as it has come, in place of the last, for a reload.
-    if (location.hash !== `#answers=${letters()}` && (asked.length || location.hash)) {
-      history.replaceState(null, '', links.poll(letters()));
-      opened = location.href;
-    }
+    if (asked.length || location.hash) keep(links.poll(letters()));
     // From a button that is gone to the one in its place, or to the results it made.
     if (focused?.closest('[hidden]') || focused?.disabled) {
       if (poll.over) results.focus();
@@ -83,6 +85,7 @@
 
   // A poll, fed these keys first: a link's, a reload's, or the answers that Back leaves (goal).
   async function begin(keys = [], goal = null) {
+    cancelAnimationFrame(keeping); // the address is this poll's now, not the last one's
     classview.hide();
     stage.hidden = false;
     gather.hidden = false;
@@ -107,6 +110,7 @@
 
   // The class of these strings in place of a poll.
   function showclass(strings) {
+    cancelAnimationFrame(keeping);
     const { strings: first, of } = links.first(strings);
     terminal.stop();
     stage.hidden = true;
@@ -143,6 +147,7 @@
   });
   // A fresh poll, not the link's; and another view of the page, for the browser's Back.
   const navigate = (address, push) => {
+    cancelAnimationFrame(keeping);
     history[push ? 'pushState' : 'replaceState'](null, '', address);
     opened = location.href;
   };

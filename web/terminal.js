@@ -28,26 +28,27 @@ const terminal = (() => {
 
   let run = null; // the program under way: its keys not yet read, and its output not yet shown
 
-  // The program's WebAssembly, compiled once for the page, the first time it runs; each run
-  // instantiates it afresh (Emscripten's instantiateWasm).
-  let compiled = null;
-  function fresh(options) {
-    if (!compiled) {
-      const base64 = document.getElementById('agepoll-wasm').textContent;
-      let bytes = Uint8Array.fromBase64?.(base64); // where the browser has it, else by hand
-      if (!bytes) {
-        const text = atob(base64);
-        bytes = new Uint8Array(text.length);
-        for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
-      }
-      compiled = new WebAssembly.Module(bytes);
+  // The program's WebAssembly, compiled once for the page as it loads, off the main thread where
+  // the browser can; each run instantiates it afresh (Emscripten's instantiateWasm).
+  const compiled = (async () => {
+    const base64 = document.getElementById('agepoll-wasm').textContent;
+    let bytes = Uint8Array.fromBase64?.(base64); // where the browser has it, else by hand
+    if (!bytes) {
+      const text = atob(base64);
+      bytes = new Uint8Array(text.length);
+      for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
     }
+    return WebAssembly.compile(bytes);
+  })();
+  compiled.catch(() => {}); // told when a run awaits it: a browser without WebAssembly
+  async function fresh(options) {
+    const module = await compiled;
     return agepoll({
       ...options,
       noInitialRun: true, // main is called by the page, which learns so when it returns
       instantiateWasm: (imports, receive) => {
-        const instance = new WebAssembly.Instance(compiled, imports);
-        receive(instance, compiled);
+        const instance = new WebAssembly.Instance(module, imports);
+        receive(instance, module);
         return instance.exports;
       },
     });

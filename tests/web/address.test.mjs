@@ -28,8 +28,13 @@ async function at(page, answers, what) {
   assert.deepEqual(titles, want, `${what}: the picture`);
   assert.equal(await page.eval(() => document.getElementById('progress').value), answers.length,
                what);
-  // No answer at all is the page's own address, or one that holds no answer.
-  assert.equal((await hash(page)) || '#answers=', `#answers=${answers}`, `${what}: address`);
+  // No answer at all is the page's own address, or one that holds no answer; the address
+  // follows with the frame.
+  try {
+    await page.wait((want) => (location.hash || '#answers=') === want, `#answers=${answers}`);
+  } catch {
+    assert.equal((await hash(page)) || '#answers=', `#answers=${answers}`, `${what}: address`);
+  }
 }
 
 test('after every answer the address holds the answers so far, in place of the last', async () => {
