@@ -115,17 +115,8 @@ const classview = (() => {
     squares.replaceChildren(...means.map((m, k) => square(k, placesof[k], m, largest)));
     caption.textContent = `Each person's means over the class of ${counted.length}, and how ` +
       "many students put it off the scale (old + young not 1: their answers on it contradict)";
-    rows.replaceChildren(...means.map((m, k) => {
-      const tr = document.createElement('tr');
-      [String(k), decimals(m.x), decimals(m.y), decimals(m.projection), String(m.off)]
-        .forEach((text, c) => {
-          const cell = document.createElement(c ? 'td' : 'th');
-          if (!c) cell.scope = 'row';
-          cell.textContent = text;
-          tr.append(cell);
-        });
-      return tr;
-    }));
+    rows.replaceChildren(...means.map((m, k) => tablerow([String(k), decimals(m.x), decimals(m.y),
+                                                          decimals(m.projection), String(m.off)])));
   }
 
   let shown = null; // the strings of the view on the page, while they run and after

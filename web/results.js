@@ -15,16 +15,7 @@ const results = (() => {
   function show(poll, letters) {
     section.hidden = !poll.table;
     if (!poll.table) return;
-    rows.replaceChildren(...poll.table.map((row) => {
-      const tr = document.createElement('tr');
-      row.forEach((text, k) => {
-        const cell = document.createElement(k ? 'td' : 'th');
-        if (!k) cell.scope = 'row';
-        cell.textContent = text;
-        tr.append(cell);
-      });
-      return tr;
-    }));
+    rows.replaceChildren(...poll.table.map(tablerow));
     given.replaceChildren(...poll.asked.map(({ question, answer }) => {
       const li = document.createElement('li');
       li.textContent = `${question} ${answer === 'y' ? 'yes' : 'no'}`;

@@ -8,6 +8,8 @@ import { can, lacks, nativerun, open, pageurl, pages, press, ranked, rows, viola
 
 const contradiction = 'yyyyyyyynnyynnnynnnn';
 const decimals = (v) => String(Number(v.toFixed(3)));
+// The mean of one field over the printed rows, as the view writes it.
+const mean = (all, f) => decimals(all.reduce((sum, p) => sum + Number(p[f]), 0) / all.length);
 
 // The bytes a string of answers gives the program, as opening its link does: none when it
 // cannot be decoded.
@@ -28,16 +30,15 @@ function expected(strings) {
   const titles = persons.flatMap((all, k) => {
     const places = new Map();
     for (const { x, y } of all) places.set(`${x},${y}`, (places.get(`${x},${y}`) ?? 0) + 1);
-    const mean = (f) => decimals(all.reduce((sum, p) => sum + Number(p[f]), 0) / all.length);
     return [...[...places].map(([at, count]) => {
       const [x, y] = at.split(',');
       return `Person ${k}: old ${x}, young ${y}, ${count} ${count === 1 ? 'student' : 'students'}`;
-    }), `Person ${k}, mean: old ${mean('x')}, young ${mean('y')}, projection ${mean('projection')}`];
+    }), `Person ${k}, mean: old ${mean(all, 'x')}, young ${mean(all, 'y')}, ` +
+       `projection ${mean(all, 'projection')}`];
   });
   const table = persons.map((all, k) => {
-    const mean = (f) => decimals(all.reduce((sum, p) => sum + Number(p[f]), 0) / all.length);
     const off = all.filter((p) => Number(p.x) + Number(p.y) !== 1).length;
-    return [String(k), mean('x'), mean('y'), mean('projection'), String(off)];
+    return [String(k), mean(all, 'x'), mean(all, 'y'), mean(all, 'projection'), String(off)];
   });
   return { titles: titles.sort(), table, students: counted.map((r) => r.raw),
            out: runs.length - counted.length };
