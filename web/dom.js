@@ -1,14 +1,14 @@
 // Elements that the views build from text, never from markup: an SVG element with its
-// attributes and, if given, its text; and a table row, its first cell the row's heading.
-'use strict';
-const svgel = (name, attrs, text) => {
+// attributes and, if given, its text; a table row, its first cell the row's heading; and the
+// unit square with its axes, Linear Old across and Linear Young up, and the scale of oldness.
+export function svgel(name, attrs, text) {
   const node = document.createElementNS('http://www.w3.org/2000/svg', name);
   for (const [k, v] of Object.entries(attrs)) node.setAttribute(k, v);
   if (text !== undefined) node.textContent = text;
   return node;
-};
+}
 
-const tablerow = (texts) => {
+export function tablerow(texts) {
   const tr = document.createElement('tr');
   texts.forEach((text, k) => {
     const cell = document.createElement(k ? 'td' : 'th');
@@ -17,4 +17,22 @@ const tablerow = (texts) => {
     tr.append(cell);
   });
   return tr;
-};
+}
+
+// `at(x, y)`: where a pair of degrees stands in `svg`'s units; `ticks` under the square and
+// beside it, and the axes' titles, the distances given below it and to its left.
+export function square(svg, at, { ticks, tick: [below, beside], title: [under, left] }) {
+  const [x0, y0] = at(0, 0), [x1, y1] = at(1, 1);
+  svg.append(svgel('rect', { class: 'square', x: x0, y: y1, width: x1 - x0, height: y0 - y1 }));
+  svg.append(svgel('line', { class: 'scale', x1: x0, y1, x2: x1, y2: y0 }));
+  for (const t of ticks) {
+    const [tx] = at(t, 0), [, ty] = at(0, t);
+    svg.append(svgel('text', { class: 'tick', x: tx, y: y0 + below, 'text-anchor': 'middle' }, t));
+    svg.append(svgel('text', { class: 'tick', x: x0 - beside, y: ty + 5, 'text-anchor': 'end' }, t));
+  }
+  const middle = (y0 + y1) / 2;
+  svg.append(svgel('text', { class: 'axis', x: (x0 + x1) / 2, y: y0 + under,
+                             'text-anchor': 'middle' }, 'Linear Old'));
+  svg.append(svgel('text', { class: 'axis', x: x0 - left, y: middle, 'text-anchor': 'middle',
+                             transform: `rotate(-90 ${x0 - left} ${middle})` }, 'Linear Young'));
+}

@@ -1,56 +1,43 @@
 // The picture: every person at its two degrees so far in the unit square, its foot on the scale
 // of oldness, and the scale unrolled below as a ruler of projections.
-'use strict';
-const picture = (() => {
-  const figure = document.getElementById('picture');
-  const caption = document.getElementById('picture-caption');
-  const el = svgel;
+import { square, svgel as el } from './dom.js';
 
-  // The square's corners, and the ruler below it. A label stands to the upper right of its
-  // point, within the 100 units to the next point: five persons' numbers take about 92.
-  const side = 400, left = 90, top = 64, right = 110, ruler = top + side + 116;
-  const at = (x, y) => [left + x * side, top + (1 - y) * side];
-  const along = (p) => left + p * side;
+// The square's corners, and the ruler below it. A label stands to the upper right of its
+// point, within the 100 units to the next point: five persons' numbers take about 92.
+const side = 400, left = 90, top = 64, right = 110, ruler = top + side + 116;
+const at = (x, y) => [left + x * side, top + (1 - y) * side];
+const along = (p) => left + p * side;
 
-  // Persons at one place, as one mark labelled with all of them.
-  function together(persons, place) {
-    const groups = new Map();
-    for (const person of persons) {
-      const key = place(person);
-      if (!groups.has(key)) groups.set(key, []);
-      groups.get(key).push(person);
-    }
-    return [...groups.values()];
+// Persons at one place, as one mark labelled with all of them.
+function together(persons, place) {
+  const groups = new Map();
+  for (const person of persons) {
+    const key = place(person);
+    if (!groups.has(key)) groups.set(key, []);
+    groups.get(key).push(person);
   }
-  const numbers = (group) => group.map((p) => p.person).join(', ');
+  return [...groups.values()];
+}
+const numbers = (group) => group.map((p) => p.person).join(', ');
 
-  // The frame: the square with its ticks and titles, the scale, and the ruler.
-  function frame(svg) {
-    const [x0, y0] = at(0, 0), [x1, y1] = at(1, 1);
-    svg.append(el('rect', { class: 'square', x: x0, y: y1, width: side, height: side }));
-    for (const t of [0, 0.25, 0.5, 0.75, 1]) {
-      const [tx] = at(t, 0), [, ty] = at(0, t);
-      svg.append(el('text', { class: 'tick', x: tx, y: y0 + 26, 'text-anchor': 'middle' }, t));
-      svg.append(el('text', { class: 'tick', x: x0 - 14, y: ty + 5, 'text-anchor': 'end' }, t));
-      svg.append(el('text', { class: 'tick', x: along(t), y: ruler + 26, 'text-anchor': 'middle' },
-                    t));
-    }
-    svg.append(el('text', { class: 'axis', x: (x0 + x1) / 2, y: y0 + 52,
-                            'text-anchor': 'middle' }, 'Linear Old'));
-    svg.append(el('text', { class: 'axis', x: x0 - 58, y: (y0 + y1) / 2, 'text-anchor': 'middle',
-                            transform: `rotate(-90 ${x0 - 58} ${(y0 + y1) / 2})` },
-                  'Linear Young'));
-    const [sx, sy] = at(0, 1), [ex, ey] = at(1, 0);
-    svg.append(el('line', { class: 'scale', x1: sx, y1: sy, x2: ex, y2: ey }));
-    svg.append(el('text', { class: 'end', x: sx - 50, y: sy - 38 }, 'young only'));
-    svg.append(el('text', { class: 'end', x: ex + 14, y: ey + 26 }, 'old only'));
-    svg.append(el('line', { class: 'scale', x1: along(0), y1: ruler, x2: along(1), y2: ruler }));
-    svg.append(el('text', { class: 'axis', x: along(0.5), y: ruler + 52, 'text-anchor': 'middle' },
-                  'Projection (old)'));
+// The frame: the square with its axes, the ends of the scale, and the ruler.
+function frame(svg) {
+  square(svg, at, { ticks: [0, 0.25, 0.5, 0.75, 1], tick: [26, 14], title: [52, 58] });
+  const [sx, sy] = at(0, 1), [ex, ey] = at(1, 0);
+  svg.append(el('text', { class: 'end', x: sx - 50, y: sy - 38 }, 'young only'));
+  svg.append(el('text', { class: 'end', x: ex + 14, y: ey + 26 }, 'old only'));
+  svg.append(el('line', { class: 'scale', x1: along(0), y1: ruler, x2: along(1), y2: ruler }));
+  for (const t of [0, 0.25, 0.5, 0.75, 1]) {
+    svg.append(el('text', { class: 'tick', x: along(t), y: ruler + 26, 'text-anchor': 'middle' },
+                  t));
   }
+  svg.append(el('text', { class: 'axis', x: along(0.5), y: ruler + 52, 'text-anchor': 'middle' },
+                'Projection (old)'));
+}
 
-  // The frame, drawn once, where it stands from the start, so that nothing below it moves when
-  // the first answers are drawn; their marks, drawn anew after each.
+// The picture in `figure`, its frame drawn at once, where it stands from the start, so that
+// nothing below it moves when the first answers are drawn; their marks are drawn anew after each.
+export function picture(figure, caption) {
   const svg = el('svg', { viewBox: `0 0 ${left + side + right} ${ruler + 64}`, role: 'img',
                           'aria-label': 'The answers in two dimensions: none yet.' });
   frame(svg);
@@ -96,4 +83,4 @@ const picture = (() => {
   }
 
   return { draw };
-})();
+}

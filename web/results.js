@@ -1,18 +1,14 @@
 // The results: the table as the program wrote it, the answers given, and a link that holds them.
-'use strict';
-const results = (() => {
-  const section = document.getElementById('results');
-  const rows = document.getElementById('rows');
-  const given = document.getElementById('given');
-  const link = document.getElementById('link');
-  const address = document.getElementById('address');
-  const spelled = document.getElementById('letters');
-  const copy = document.getElementById('copy');
-  const copied = document.getElementById('copied');
+import { tablerow } from './dom.js';
+
+export function results(section) {
+  const find = (id) => section.querySelector(`#${id}`);
+  const [rows, given, link, address, spelled, copied] =
+    ['rows', 'given', 'link', 'address', 'letters', 'copied'].map(find);
 
   // `poll.table`: each row's five numbers as the program printed them, once it has;
-  // `poll.asked`: each question with the letter that answered it, `letters` all of them.
-  function show(poll, letters) {
+  // `poll.asked`: each question with the letter that answered it; `href` the link to them all.
+  function show(poll, letters, href) {
     section.hidden = !poll.table;
     if (!poll.table) return;
     rows.replaceChildren(...poll.table.map(tablerow));
@@ -21,20 +17,20 @@ const results = (() => {
       li.textContent = `${question} ${answer === 'y' ? 'yes' : 'no'}`;
       return li;
     }));
-    link.href = links.poll(letters);
-    address.textContent = link.href; // for paper, where a link cannot be followed
+    link.href = href;
+    address.textContent = href; // for paper, where a link cannot be followed
     spelled.textContent = letters;
     copied.textContent = '';
   }
 
-  copy.addEventListener('click', async () => {
+  async function copy() {
     try {
       await navigator.clipboard.writeText(link.href);
       copied.textContent = 'Copied.';
     } catch {
       copied.textContent = 'Copying is not allowed here: the link above holds the answers.';
     }
-  });
+  }
 
-  return { show, focus: () => section.querySelector('h2').focus() };
-})();
+  return { show, copy, focus: () => section.querySelector('h2').focus() };
+}

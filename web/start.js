@@ -1,170 +1,182 @@
-// The start: runs the poll, or shows the class that the address names. For a poll it reads what
-// the program writes, holds how far it has come in the address, and hands that to the views:
-// the controls and progress, the picture and the results.
-'use strict';
-(() => {
-  const stage = document.querySelector('.stage');
-  const gather = document.getElementById('gather');
-  const answers = document.getElementById('answers');
-  const finish = document.getElementById('finish');
-  const back = document.getElementById('back');
-  const status = document.getElementById('status');
-  const again = document.getElementById('again');
-  const progress = document.getElementById('progress');
-  const counted = document.getElementById('counted');
-  const controls = document.getElementById('controls');
-  const now = document.getElementById('now');
-  const pasted = document.getElementById('links');
+// The start: makes the page's parts and wires them. The page holds one state, which the
+// program's runs and a person's actions change, and one render, which shows it: a poll, or the
+// class that the address names.
+import { classview } from './classview.js';
+import { frame, cancel, task } from './later.js';
+import { base, classof, first, found, keys, named, poll as pollof } from './links.js';
+import { finished, questions, table } from './output.js';
+import { picture } from './picture.js';
+import { advance, begun, letters } from './poll.js';
+import { compile, degrees, replayall, run } from './program.js';
+import { results } from './results.js';
+import { tally } from './tally.js';
+import { listen, screen } from './terminal.js';
 
-  let poll = null; // how far the poll under way has come
-  let opened = null; // the address last shown, by the page itself or by following it
+const byid = (id) => document.getElementById(id);
+const stage = document.querySelector('.stage');
+const [gather, answers, finish, back, status, again, progress, counted, controls, now,
+       pasted] = ['gather', 'answers', 'finish', 'back', 'status', 'again', 'progress',
+                  'counted', 'controls', 'now', 'links'].map(byid);
+const views = {
+  screen: screen(byid('screen')),
+  picture: picture(byid('picture'), byid('picture-caption')),
+  results: results(byid('results')),
+  class: classview(byid('class')),
+};
 
-  // At every wait for a key. The key the program took last answered the question before, once
-  // the next question or the table is shown; any other key it took was dropped.
-  function waits(piece, taken, program, queued) {
-    const asked = output.questions(piece);
-    const last = output.finished(piece);
-    if ((asked.length || last) && poll.asked.length < poll.questions.length) {
-      poll.asked.push({ question: poll.questions[poll.asked.length],
-                        answer: String.fromCharCode(taken) });
-    }
-    poll.questions.push(...asked);
-    if (last) poll.table = output.table(terminal.text());
-    poll.persons = terminal.persons(program);
-    poll.queued = queued;
-    render();
+const compiled = compile(byid('agepoll-wasm').textContent);
+compiled.catch(() => {}); // told when a run awaits it: a browser without WebAssembly
+
+const state = {
+  address: null, // the address last shown, by the page itself or by following it
+  poll: null, // the poll under way, or over (poll.js); none while a class is shown
+  class: null, // the class shown: its strings, of how many, and once run, its tally
+};
+
+// Each view as far as the state has come. While keys fed to the poll are still to be read, the
+// address, Back and the focus stay as they are.
+function render() {
+  const { poll } = state;
+  stage.hidden = gather.hidden = !poll;
+  byid('class').hidden = !state.class;
+  if (state.class) {
+    const { strings, of, tallied } = state.class;
+    if (!tallied) views.class.running(strings.length);
+    else views.class.draw(tallied, strings.length, of, (raw) => pollof(location.href, raw));
+    return;
   }
-
-  // The address as the next frame is drawn, once however many waits came before it: a key's
-  // question is not held up by the browser's history.
-  let keeping = 0;
-  function keep(address) {
-    cancelAnimationFrame(keeping);
-    keeping = requestAnimationFrame(() => {
-      if (location.href === address) return;
-      history.replaceState(null, '', address);
-      opened = location.href;
-    });
+  const focused = controls.contains(document.activeElement) ? document.activeElement : null;
+  const { asked, table: written, over, failed } = poll, count = asked.length;
+  progress.value = count;
+  counted.textContent = `${count} of ${progress.max} answers`;
+  answers.hidden = Boolean(written) || over || Boolean(failed);
+  finish.hidden = !written || over;
+  back.hidden = over || Boolean(failed);
+  again.hidden = !over;
+  status.textContent = failed ? `The poll cannot run in this browser: ${failed}`
+    : over ? 'The poll is over.' : '';
+  now.textContent = written ? '' : poll.questions[count] ?? '';
+  // The picture in a task after this one, so that the key's question is on the screen first;
+  // both are painted in the frame that follows.
+  const { persons } = poll;
+  if (persons.length) task('picture', () => views.picture.draw(persons, Boolean(written), count));
+  views.results.show(poll, letters(poll), pollof(location.href, letters(poll)));
+  if (poll.queued) return;
+  back.disabled = !count;
+  // The address holds the poll as far as it has come, in place of the last, for a reload; it
+  // follows as the frame is drawn, once however many waits came before it.
+  if (count || location.hash) frame('address', () => keep(pollof(location.href, letters(poll))));
+  // From a button that is gone to the one in its place, or to the results it made.
+  if (focused?.closest('[hidden]') || focused?.disabled) {
+    if (over) views.results.focus();
+    else (written ? finish : byid('yes')).focus();
   }
+}
 
-  const letters = () => poll.asked.map(({ answer }) => answer).join('');
+function keep(address) {
+  if (location.href === address) return;
+  history.replaceState(null, '', address);
+  state.address = location.href;
+}
 
-  // The picture once the frame with the key's question is drawn, in the next: drawing it takes
-  // longer than all the rest.
-  let pending = 0;
-  function later(draw) {
-    clearTimeout(pending);
-    pending = setTimeout(draw);
-  }
+// Another address for the page: a new entry for the browser's Back, or in place of this one.
+function navigate(address, push) {
+  cancel('address');
+  history[push ? 'pushState' : 'replaceState'](null, '', address);
+  state.address = location.href;
+}
 
-  // Each view as far as the poll has come. While keys fed to it are still to be read, the address,
-  // Back and the focus stay as they are.
-  function render() {
-    const focused = controls.contains(document.activeElement) ? document.activeElement : null;
-    progress.value = poll.asked.length;
-    counted.textContent = `${poll.asked.length} of ${progress.max} answers`;
-    answers.hidden = Boolean(poll.table) || poll.over;
-    finish.hidden = !poll.table || poll.over;
-    back.hidden = poll.over;
-    again.hidden = !poll.over;
-    status.textContent = poll.over ? 'The poll is over.' : '';
-    now.textContent = poll.table ? '' : poll.questions[poll.asked.length] ?? '';
-    const { persons, table, asked } = poll, count = asked.length; // as they are now
-    if (persons.length) later(() => picture.draw(persons, Boolean(table), count));
-    results.show(poll, letters());
-    if (poll.queued) return;
-    back.disabled = !asked.length;
-    // The address holds the poll as far as it has come, in place of the last, for a reload.
-    if (asked.length || location.hash) keep(links.poll(letters()));
-    // From a button that is gone to the one in its place, or to the results it made.
-    if (focused?.closest('[hidden]') || focused?.disabled) {
-      if (poll.over) results.focus();
-      else (poll.table ? finish : document.getElementById('yes')).focus();
-    }
-  }
-
-  // A poll, fed these keys first: a link's, a reload's, or the answers that Back leaves (goal).
-  async function begin(keys = [], goal = null) {
-    cancelAnimationFrame(keeping); // the address is this poll's now, not the last one's
-    classview.hide();
-    stage.hidden = false;
-    gather.hidden = false;
-    poll = { questions: [], asked: [], table: null, over: false, persons: [],
-             queued: keys.length, goal };
-    const mine = poll;
-    render();
-    try {
-      const done = terminal.start(waits);
-      terminal.feed(keys);
-      await done;
-    } catch (error) { // a browser that cannot run the program says so on the page
-      answers.hidden = true;
-      back.hidden = true;
-      status.textContent = `The poll cannot run in this browser: ${error.message ?? error}`;
-      return;
-    }
-    if (poll !== mine) return;
+// A poll, fed these keys first: a link's, a reload's, or the answers that Back leaves (`goal`).
+// A run that another has taken the place of is left where it waits, and what it does is not
+// seen.
+function begin(bytes = [], goal = null) {
+  cancel('address'); // the address is this poll's now, not the last one's
+  const poll = begun(bytes, goal);
+  Object.assign(state, { poll, class: null });
+  const mine = () => state.poll === poll;
+  views.screen.reset();
+  render();
+  run(compiled, {
+    write: (byte) => mine() && views.screen.write(byte),
+    clear: () => mine() && views.screen.clear(),
+    key: (program) => {
+      if (!mine()) return new Promise(() => {}); // never
+      const piece = views.screen.show();
+      poll.persons = degrees(program);
+      advance(poll, questions(piece),
+              finished(piece) ? table(views.screen.text(), poll.persons.length) : null);
+      poll.queued = poll.keys.length;
+      render();
+      return poll.keys.next().then((byte) => (poll.taken = byte));
+    },
+  }).then(() => {
+    if (!mine()) return;
     poll.over = true;
     render();
-  }
+  }, (error) => { // a browser that cannot run the program says so on the page
+    if (!mine()) return;
+    console.error(error);
+    poll.failed = error.message ?? String(error);
+    render();
+  });
+}
 
-  // The class of these strings in place of a poll.
-  function showclass(strings) {
-    cancelAnimationFrame(keeping);
-    const { strings: first, of } = links.first(strings);
-    terminal.stop();
-    stage.hidden = true;
-    gather.hidden = true;
-    classview.show(first, of);
-    return first;
-  }
+// The class of these strings in place of a poll, its first `most` of them; it runs them all
+// through the program, and draws them once they are.
+function showclass(strings) {
+  cancel('address');
+  const { strings: shown, of } = first(strings);
+  const mine = { strings: shown, of, tallied: null };
+  Object.assign(state, { poll: null, class: mine });
+  views.screen.reset();
+  render();
+  replayall(compiled, shown, () => state.class === mine).then((runs) => {
+    if (!runs || state.class !== mine) return;
+    mine.tallied = tally(runs);
+    render();
+  });
+  return shown;
+}
 
-  // What the address names: a class, or a poll with the answers it holds.
-  function open() {
-    if (location.href === opened) return; // the same address, told of twice
-    opened = location.href;
-    const strings = links.classlist();
-    if (strings) {
-      const first = showclass(strings);
-      if (first.length < strings.length) history.replaceState(null, '', links.classof(first));
-      opened = location.href;
-      return;
-    }
-    const raw = links.answers();
-    begin(raw === null ? [] : links.keys(raw));
-  }
+// What the address names: a class, or a poll with the answers it holds.
+function open() {
+  if (location.href === state.address) return; // the same address, told of twice
+  state.address = location.href;
+  const { strings, answers: raw } = named(location.href);
+  if (!strings) return begin(keys(raw));
+  const shown = showclass(strings);
+  if (shown.length < strings.length) keep(classof(location.href, shown));
+}
 
-  answers.addEventListener('click', (event) => {
-    const key = event.target.closest('button')?.dataset.key;
-    if (key) terminal.feed([key.charCodeAt(0)]);
-  });
-  finish.addEventListener('click', () => terminal.feed([13])); // any key ends it: Enter
-  // The program has no way back: it runs again with every answer but the last.
-  back.addEventListener('click', () => {
-    if (poll.queued && poll.goal === null) return; // a link's answers are still being fed
-    const kept = (poll.queued ? poll.goal : letters()).slice(0, -1);
-    begin([...kept].map((c) => c.charCodeAt(0)), kept);
-  });
-  // A fresh poll, not the link's; and another view of the page, for the browser's Back.
-  const navigate = (address, push) => {
-    cancelAnimationFrame(keeping);
-    history[push ? 'pushState' : 'replaceState'](null, '', address);
-    opened = location.href;
-  };
-  again.addEventListener('click', () => {
-    navigate(links.base(), false);
-    begin();
-  });
-  document.getElementById('show-class').addEventListener('click', () => {
-    navigate(links.classof(showclass(links.found(pasted.value))), true);
-    classview.focus();
-  });
-  document.getElementById('own').addEventListener('click', () => {
-    navigate(links.base(), true);
-    begin();
-  });
-  window.addEventListener('hashchange', open);
-  window.addEventListener('popstate', open);
+listen(document, (bytes) => state.poll.keys.push(...bytes), () => state.poll && !state.poll.over &&
+       !state.poll.failed);
+answers.addEventListener('click', (event) => {
+  const key = event.target.closest('button')?.dataset.key;
+  if (key) state.poll.keys.push(key.charCodeAt(0));
+});
+finish.addEventListener('click', () => state.poll.keys.push(13)); // any key ends it: Enter
+// The program has no way back: it runs again with every answer but the last, or, while the
+// answers that a Back left are still being fed, with every one of those but the last.
+back.addEventListener('click', () => {
+  const { queued, goal } = state.poll;
+  if (queued && goal === null) return; // a link's answers are still being fed
+  const kept = (queued ? goal : letters(state.poll)).slice(0, -1);
+  begin([...kept].map((c) => c.charCodeAt(0)), kept);
+});
+byid('copy').addEventListener('click', () => views.results.copy());
+again.addEventListener('click', () => {
+  navigate(base(location.href), false);
+  begin();
+});
+byid('show-class').addEventListener('click', () => {
+  navigate(classof(location.href, showclass(found(pasted.value))), true);
+  views.class.focus();
+});
+byid('own').addEventListener('click', () => {
+  navigate(base(location.href), true); // the class stays a step back
+  begin();
+});
+window.addEventListener('hashchange', open);
+window.addEventListener('popstate', open);
 
-  open();
-})();
+open();

@@ -1,15 +1,15 @@
-# The poll in a web page, built with Emscripten (the web preset): the program as one script,
-# its WebAssembly in base64, and web/'s page around them, made into one self-contained
-# build-web/agepoll.html that fetches nothing. The page compiles the WebAssembly once and gives
-# each run of the program an instance of its own; it reads the poll's state through
-# web/degrees.cpp's exports, after every answer.
+# The poll in a web page, built with Emscripten (the web preset): the program as an ES module and
+# its WebAssembly, and web/'s page around them, made into one self-contained
+# build-web/agepoll.html that fetches nothing (cmake/scripts/page.mjs). The page compiles the
+# WebAssembly once and gives each run of the program an instance of its own; it reads the
+# poll's state through web/degrees.cpp's exports, after every answer.
 target_sources(agepoll PRIVATE ${PROJECT_SOURCE_DIR}/web/degrees.cpp)
 target_link_options(
   agepoll PRIVATE
   -sASYNCIFY # getch awaits the page's key without blocking the browser
   -sASYNCIFY_IGNORE_INDIRECT # the way to the wait is direct calls: main, compare, getch
   -sWASM_ASYNC_COMPILATION=0 # the page instantiates the WebAssembly itself (instantiateWasm)
-  -sMODULARIZE -sEXPORT_NAME=agepoll # a fresh program for every run of the poll
+  -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=agepoll # a fresh program for every run of the poll
   # Small, as a class view runs one a student: the poll needs little stack and no heap to speak of.
   -sTOTAL_STACK=64KB -sINITIAL_MEMORY=1MB
   # The page calls main itself, to learn when it returns: after its last awaited key.
@@ -28,18 +28,16 @@ if(IS_DIRECTORY /usr/share/nodejs)
   set_property(TARGET agepoll APPEND PROPERTY CXX_LINKER_LAUNCHER NODE_PATH=${nodepath})
 endif()
 
-set(page ${PROJECT_SOURCE_DIR}/web)
-file(GLOB scripts CONFIGURE_DEPENDS ${page}/*.js) # the page's own, which it names itself
-# coreutils' base64: CMake has none.
-add_custom_command(OUTPUT agepoll.wasm.b64 COMMAND base64 -w0 agepoll.wasm > agepoll.wasm.b64
-                   DEPENDS agepoll)
+# The page's modules, joined from their entry by esbuild (npm ci), which names in a depfile
+# every file that the page was made from.
+find_program(NODE node REQUIRED)
+set(page ${PROJECT_SOURCE_DIR}/web/agepoll.html)
 add_custom_command(
   OUTPUT agepoll.html
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${page}/agepoll.html -DSTYLE=${page}/page.css
-          -DPROGRAM=$<TARGET_FILE:agepoll> -DWASM=${PROJECT_BINARY_DIR}/agepoll.wasm.b64
-          -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${PROJECT_BINARY_DIR}/agepoll.html -P
-          ${PROJECT_SOURCE_DIR}/cmake/scripts/inline.cmake
-  DEPENDS agepoll agepoll.wasm.b64 ${page}/agepoll.html ${page}/page.css ${scripts}
-          ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/cmake/scripts/inline.cmake
+  COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/cmake/scripts/page.mjs ${page} $<TARGET_FILE:agepoll>
+          ${PROJECT_BINARY_DIR}/agepoll.wasm ${PROJECT_SOURCE_DIR}/LICENSE
+          ${PROJECT_BINARY_DIR}/agepoll.html
+  DEPENDS agepoll ${page} ${PROJECT_SOURCE_DIR}/cmake/scripts/page.mjs
+  DEPFILE agepoll.html.d
   COMMENT "Making the page agepoll.html")
 add_custom_target(page ALL DEPENDS agepoll.html)

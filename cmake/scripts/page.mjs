@@ -1,0 +1,79 @@
+// Makes the one self-contained page that fetches nothing, from web/agepoll.html: the page's
+// modules joined by esbuild from their entry, web/start.js, with the program's own module that
+// Emscripten built; the style; the program's WebAssembly in base64, in the element that names
+// agepoll.wasm; and the license in a comment at its top. Its Content-Security-Policy names
+// the script and the style by their SHA-256, and nothing else may run. Also writes a depfile
+// of everything the page was made from.
+//   node page.mjs PAGE PROGRAM WASM LICENSE OUT
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const [page, program, wasm, license, out] = process.argv.slice(2).map((p) => resolve(p));
+const web = dirname(page);
+const root = resolve(fileURLToPath(import.meta.url), '../../..');
+const fail = (why) => {
+  console.error(`${page}: ${why}`);
+  process.exit(1);
+};
+
+let esbuild;
+try {
+  esbuild = await import('esbuild');
+} catch {
+  fail('esbuild is not installed: run npm ci at the root of the project');
+}
+
+// The program's module by a name of its own, the same wherever it was built.
+const theprogram = {
+  name: 'program',
+  setup(build) {
+    build.onResolve({ filter: /^\.\/agepoll\.js$/ }, () => ({ path: 'agepoll.js',
+                                                                namespace: 'program' }));
+    build.onLoad({ filter: /.*/, namespace: 'program' }, () => ({
+      contents: readFileSync(program, 'utf8'), loader: 'js' }));
+  },
+};
+const bundle = await esbuild.build({
+  entryPoints: [join(web, 'start.js')], bundle: true, format: 'esm', write: false,
+  minify: true, metafile: true, absWorkingDir: root, plugins: [theprogram], logLevel: 'warning',
+});
+const inputs = Object.keys(bundle.metafile.inputs).filter((p) => !p.startsWith('program:'))
+  .map((p) => resolve(root, p));
+
+const text = (path) => readFileSync(path, 'utf8');
+const sha256 = (body) => `'sha256-${createHash('sha256').update(body).digest('base64')}'`;
+// Only "</script" would end a script early; in a string or a regular expression it means the
+// same escaped.
+const script = bundle.outputFiles[0].text.replaceAll('</script', '<\\/script');
+const style = text(join(web, 'page.css'));
+if (text(license).includes('--')) fail(`${license}: "--" cannot stand in an HTML comment`);
+
+// Each of these must stand in the page once.
+let html = text(page);
+const put = (what, by) => {
+  if (html.split(what).length !== 2) fail(`not once in the page: ${what}`);
+  html = html.replace(what, () => by);
+};
+put('<!doctype html>\n', `<!doctype html>\n<!--\n${text(license)}-->\n`);
+put('<link rel="stylesheet" href="page.css">', `<style>\n${style}</style>`);
+put('<script id="agepoll-wasm" type="application/octet-stream" src="agepoll.wasm"></script>',
+    `<script id="agepoll-wasm" type="application/octet-stream">${
+      readFileSync(wasm).toString('base64')}</script>`);
+put('<script type="module" src="start.js"></script>', `<script type="module">\n${script}</script>`);
+put('SCRIPTS', sha256(`\n${script}`));
+put('STYLES', sha256(`\n${style}`));
+
+// Nothing left that the page would fetch, and nothing to run but what the policy names.
+const left = html.match(/<(script|link|img|iframe)\b[^>]*\b(src|href)=/);
+if (left) fail(`left to fetch: ${left[0]}`);
+const scripts = [...html.matchAll(/<script\b(?![^>]*type="application\/octet-stream")/g)];
+if (scripts.length !== 1 || html.match(/<style\b/g).length !== 1) {
+  fail('one script and one style are all the policy names');
+}
+
+writeFileSync(out, html);
+const escaped = (p) => p.replaceAll(' ', '\\ ');
+writeFileSync(`${out}.d`, `${escaped(out)}: ${[page, join(web, 'page.css'), license, program,
+  wasm, ...inputs].map(escaped).join(' \\\n  ')}\n`);
