@@ -3,8 +3,8 @@
 // fewer. All held to the native program's screen and degrees.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answered, native, open, pageurl, pictured, press, ranked, rows, screen, shows, upto }
-  from './browser.mjs';
+import { answered, native, open, pageurl, pictured, press, ranked, rows, screen, shows, titles,
+  upto } from './browser.mjs';
 
 const hash = (page) => page.eval(() => location.hash);
 const entries = (page) => page.eval(() => history.length);
@@ -15,17 +15,9 @@ async function at(page, answers, what) {
   const output = native(answers + (answers.length === 20 ? '' : 'x'));
   await shows(page, answers.length === 20 ? native(answers) : upto(output, answers.length));
   await pictured(page, answers.length);
-  const titles = await page.eval(() =>
+  const shown = await page.eval(() =>
     [...document.querySelectorAll('#picture .person title')].map((t) => t.textContent).sort());
-  const byplace = new Map();
-  for (const r of rows(native(answers))) {
-    const key = `${r.x},${r.y}`;
-    byplace.set(key, [...(byplace.get(key) ?? []), r]);
-  }
-  const want = [...byplace.values()].map((g) => `${g.length > 1 ? 'Persons' : 'Person'} ` +
-    `${g.map((r) => r.person).join(', ')}: old ${g[0].x}, young ${g[0].y}, ` +
-    `projection ${g[0].projection}`).sort();
-  assert.deepEqual(titles, want, `${what}: the picture`);
+  assert.deepEqual(shown, titles(rows(native(answers))), `${what}: the picture`);
   assert.equal(await page.eval(() => document.getElementById('progress').value), answers.length,
                what);
   // No answer at all is the page's own address, or one that holds no answer; the address
@@ -37,8 +29,9 @@ async function at(page, answers, what) {
   }
 }
 
-test('after every answer the address holds the answers so far, in place of the last', async () => {
-  const page = await open();
+test('after every answer the address holds the answers so far, in place of the last',
+     async (t) => {
+  const page = await open(t);
   await shows(page, upto(native(ranked), 0));
   const before = await entries(page);
   assert.equal(await hash(page), '');
@@ -50,12 +43,12 @@ test('after every answer the address holds the answers so far, in place of the l
   assert.equal(await entries(page), before, 'the browser\'s Back would step through answers');
   await page.press('x');
   assert.equal(await hash(page), `#answers=${ranked}`);
-  await page.close();
 });
 
-test('a reload comes back at the same question with the same picture and progress', async () => {
+test('a reload comes back at the same question with the same picture and progress',
+     async (t) => {
   for (const count of [1, 7, 19, 20]) {
-    const page = await open();
+    const page = await open(t);
     for (const key of ranked.slice(0, count)) await page.press(key);
     await at(page, ranked.slice(0, count), `before the reload at ${count}`);
     await page.reload();
@@ -69,8 +62,9 @@ test('a reload comes back at the same question with the same picture and progres
   }
 });
 
-test('Back takes the last answer back, during the poll and at the closing prompt', async () => {
-  const page = await open();
+test('Back takes the last answer back, during the poll and at the closing prompt',
+     async (t) => {
+  const page = await open(t);
   await shows(page, upto(native(ranked), 0));
   assert.equal(await page.eval(() => document.getElementById('back').disabled), true,
                'Back before any answer');
@@ -106,16 +100,14 @@ test('Back takes the last answer back, during the poll and at the closing prompt
   await page.wait(() => document.getElementById('status').textContent === 'The poll is over.');
   assert.equal(await page.hidden('#back'), true);
   assert.equal(await screen(page), native(`${ranked}x`));
-  assert.equal(await hash(page), `#answers=${ranked}`);
+  await page.wait((want) => location.hash === want, `#answers=${ranked}`); // with the frame
   assert.deepEqual(await page.errors(), []);
-  await page.close();
 });
 
 test('a link opened keeps its answers in the address as letters, and Back works from it',
-     async () => {
-  const page = await open({ url: `${pageurl()}#answers=Yy%20yyN${'n'}` });
+     async (t) => {
+  const page = await open(t, { url: `${pageurl()}#answers=Yy%20yyN${'n'}` });
   await at(page, 'yyyn', 'opened');
   await press(page, '#back');
   await at(page, 'yyy', 'after Back');
-  await page.close();
 });

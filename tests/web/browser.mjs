@@ -1,6 +1,6 @@
-// What the page's tests share: the engine under test (driver.mjs), started once for a test
-// file and ended with it, the native program that they hold the page to, and the poll's texts.
-import { spawnSync } from 'node:child_process';
+// What the page's tests share in a browser: the engine under test (driver.mjs), started once
+// for a test file and ended with it, and what they look for on the page; and, from native.mjs,
+// the native program that they hold the page to.
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { after, before } from 'node:test';
@@ -9,13 +9,11 @@ import { inflateSync } from 'node:zlib';
 import { launch } from './driver.mjs';
 
 export { can, engine, lacks, skip } from './driver.mjs';
+export * from './native.mjs';
 
 let browser;
 before(async () => (browser = await launch()));
 after(() => browser?.close());
-
-// y to every older question, n to every younger one: persons ranked 0 oldest to 4 youngest.
-export const ranked = 'yyyynyyynnyynnnynnnn';
 
 // The page under test, as AGEPOLL_WEB_PAGE names it.
 export function pageurl() {
@@ -24,21 +22,13 @@ export function pageurl() {
   return pathToFileURL(file).href;
 }
 
-// The page opened in the engine, from disk unless another address is given.
-export const open = ({ url = pageurl(), ...options } = {}) => browser.open({ url, ...options });
-
-// The native program run with these bytes piped in: what it writes, and whether the poll was
-// complete (its exit status 0).
-export function nativerun(bytes) {
-  const program = process.env.AGEPOLL_NATIVE;
-  if (!program) throw new Error('AGEPOLL_NATIVE names no native program');
-  const run = spawnSync(program, [], { input: Buffer.from(bytes, 'latin1'), env: {} });
-  if (run.error) throw run.error;
-  return { out: run.stdout.toString('latin1'), complete: run.status === 0 };
+// The page opened in the engine for the test `t`, from disk unless another address is given,
+// and closed when the test ends, however it ends.
+export async function open(t, { url = pageurl(), ...options } = {}) {
+  const page = await browser.open({ url, ...options });
+  t.after(() => page.close());
+  return page;
 }
-
-// What the native program writes for these bytes piped in.
-export const native = (bytes) => nativerun(bytes).out;
 
 export const screen = (page) => page.text('#screen');
 
@@ -51,31 +41,10 @@ export async function shows(page, text) {
   }
 }
 
-// The native output up to and with its question `q` (from 0), as the screen shows it then.
-export function upto(output, q) {
-  let end = 0;
-  for (let k = 0; k <= q; k++) end = output.indexOf('? (y/n)\n', end) + '? (y/n)\n'.length;
-  return output.slice(0, end);
-}
-
 // Waits until the page says that the poll is over.
 export const over = (page) => page.wait(
   () => document.querySelector('[role=status]')?.textContent === 'The poll is over.', undefined,
   'the poll over');
-
-// The rows of a table as the program prints them: person, Linear Old, Linear Young, Projection.
-export function rows(output) {
-  const lines = output.split('\n');
-  const first = lines.findIndex((line) => line.startsWith('Number ')) + 2;
-  return lines.slice(first, first + 5).map((line) => {
-    const [person, x, y, , projection] = line.split(/ +/);
-    return { person, x, y, projection };
-  });
-}
-
-// The questions of a native run, as the page lists them, without their "(y/n)".
-export const questions = (output) =>
-  [...output.matchAll(/^(Is .*\?) \(y\/n\)$/gm)].map((m) => m[1]);
 
 // Waits until the picture shows this many answers: it is drawn once the screen is painted.
 export const pictured = (page, count) => page.wait(
@@ -86,9 +55,10 @@ export const pictured = (page, count) => page.wait(
 export const answered = (page, count) => page.wait(
   (n) => document.getElementById('progress').value === n, count, `${count} answers`);
 
-
-// A pointer's click at the middle of what `selector` finds, as a person clicks it.
+// A pointer's click at the middle of what `selector` finds, scrolled into view if it is not, as
+// a person clicks it.
 export async function press(page, selector) {
+  await page.eval((s) => document.querySelector(s)?.scrollIntoView({ block: 'nearest' }), selector);
   const box = await page.box(selector);
   if (!box) throw new Error(`nothing to click: ${selector}`);
   const [x, y, width, height] = box;

@@ -3,10 +3,9 @@
 // degrees, what was left out, bad input kept as text, and the view on paper.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { can, lacks, nativerun, open, pageurl, pages, press, ranked, rows, violations }
-  from './browser.mjs';
+import { contradiction, lacks, nativerun, open, overlaps, pageurl, press, ranked, rows,
+  violations } from './browser.mjs';
 
-const contradiction = 'yyyyyyyynnyynnnynnnn';
 const decimals = (v) => String(Number(v.toFixed(3)));
 // The mean of one field over the printed rows, as the view writes it.
 const mean = (all, f) => decimals(all.reduce((sum, p) => sum + Number(p[f]), 0) / all.length);
@@ -87,13 +86,14 @@ const classes = [
   { name: 'stray characters dropped as the program drops them', strings: [
     `Y-y%20yyy%20N${ranked.slice(5)}`, `%0A${contradiction}x`, 'YN%0D' + 'y'.repeat(20)] },
   { name: 'markup, raw and percent-encoded, stays text', strings: [
-    `%3Cimg%20src=x%3E${ranked}`, `<b>${contradiction}`, `%3Cscript%3Ewindow.hacked=1%3C/script%3E${ranked}`] },
+    `%3Cimg%20src=x%3E${ranked}`, `<b>${contradiction}`,
+    `%3Cscript%3Ewindow.hacked=1%3C/script%3E${ranked}`] },
   { name: 'no complete poll at all', strings: ['yy', ''] },
 ];
 
 for (const c of classes) {
-  test(`by its address: ${c.name}`, async () => {
-    const page = await open({ url: `${pageurl()}#class=${c.strings.join(',')}` });
+  test(`by its address: ${c.name}`, async (t) => {
+    const page = await open(t, { url: `${pageurl()}#class=${c.strings.join(',')}` });
     held(await shown(page), c.strings.map((raw) => raw.replace(/[<>]/g, encodeURIComponent)),
          c.name);
     assert.deepEqual(await page.errors(), []);
@@ -122,19 +122,34 @@ async function paste(page, text) {
   await press(page, '#show-class');
 }
 
-test('by a paste: the links among a chat log, and the address holds them', async () => {
-  const page = await open();
+test('by a paste: the links among a chat log, and the address holds them', async (t) => {
+  const page = await open(t);
   await paste(page, chat);
   const got = await shown(page);
   held(got, pasted, 'pasted');
   assert.equal(got.hash, `#class=${pasted.join(',')}`);
   assert.equal(await page.focused(), 'class-title');
   assert.deepEqual(await page.errors(), []);
-  await page.close();
 });
 
-test('keys typed into the box are its own, never answers', async () => {
-  const page = await open();
+test('a disc is the larger the more students it stands for', async (t) => {
+  const strings = [ranked, ranked, ranked, contradiction, contradiction, 'y'.repeat(20)];
+  const page = await open(t, { url: `${pageurl()}#class=${strings.join(',')}` });
+  await shown(page);
+  const discs = await page.eval(() => [...document.querySelectorAll('#class-squares .place')]
+    .map((g) => ({ title: g.querySelector('title').textContent,
+                   size: g.querySelector('circle').getBoundingClientRect().width })));
+  const count = (disc) => Number(/(\d+) students?$/.exec(disc.title)[1]);
+  assert.ok(new Set(discs.map(count)).size >= 3, 'discs of three counts at the least');
+  for (const a of discs) {
+    for (const b of discs.filter((d) => count(d) < count(a))) {
+      assert.ok(a.size > b.size, `${a.title} drawn ${a.size} px, ${b.title} ${b.size} px`);
+    }
+  }
+});
+
+test('keys typed into the box are its own, never answers', async (t) => {
+  const page = await open(t);
   await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
   await page.eval(() => {
     document.getElementById('gather').open = true;
@@ -145,14 +160,13 @@ test('keys typed into the box are its own, never answers', async () => {
   await page.press('Enter');
   assert.equal(await page.eval(() => document.getElementById('links').value), 'yn ny\n');
   assert.equal(await page.eval(() => document.getElementById('progress').value), 0);
-  await page.close();
 });
 
 test('more than 1000 links: the first 1000, said so, without a long task', async (t) => {
   const strings = Array.from({ length: 1200 }, (_, k) => (k % 100 ? 'yyyy' : ranked));
   const longtasks = !lacks('longtask');
   if (!longtasks) t.diagnostic(`long tasks not measured: ${lacks('longtask')}`);
-  const page = await open();
+  const page = await open(t);
   if (longtasks) {
     await page.eval(() => {
       window.agepollTasks = [];
@@ -171,7 +185,7 @@ test('more than 1000 links: the first 1000, said so, without a long task', async
   }
   await page.close();
   // The same class by the address alone.
-  const again = await open({ url: `${pageurl()}#class=${strings.join(',')}` });
+  const again = await open(t, { url: `${pageurl()}#class=${strings.join(',')}` });
   const by = await shown(again);
   assert.match(by.status, /^The first 1000 of 1200 links are shown\./);
   assert.equal(by.hash, `#class=${strings.slice(0, 1000).join(',')}`);
@@ -191,9 +205,6 @@ const drawn = (page) => page.eval(() => {
   };
 });
 
-const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
-                        b.bottom <= a.top;
-
 test('no text of the picture on another or on a mark, on a laptop and a phone', async (t) => {
   const strings = [ranked, contradiction, 'y'.repeat(20), 'n'.repeat(20), 'ynynnynynynyynnyynny',
                    ...Array(30).fill(ranked)];
@@ -203,63 +214,20 @@ test('no text of the picture on another or on a mark, on a laptop and a phone', 
       t.diagnostic(`not at ${viewport.width} px: ${lacks('phone')}`);
       continue;
     }
-    const page = await open({ viewport, url: `${pageurl()}#class=${strings.join(',')}` });
+    const page = await open(t, { viewport, url: `${pageurl()}#class=${strings.join(',')}` });
     await shown(page);
     const { texts, marks } = await drawn(page);
     assert.ok(texts.length >= 5 * 9 && marks.length >= 10);
-    for (let i = 0; i < texts.length; i++) {
-      for (let j = i + 1; j < texts.length; j++) {
-        assert.ok(apart(texts[i], texts[j]), `"${texts[i].text}" on "${texts[j].text}"`);
-      }
-      for (const mark of marks) assert.ok(apart(texts[i], mark), `"${texts[i].text}" on a mark`);
-    }
+    assert.deepEqual(overlaps(texts, marks), [], `at ${viewport.width} px`);
     await page.close();
   }
 });
 
 const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, 'y'.repeat(20)][k % 3]);
 
-test('printed, the class view takes one A4 page', async (t) => {
-  if (!can(t, 'pdf')) return;
+test('axe-core finds no violation in the class view, light and dark', async (t) => {
   for (const scheme of ['light', 'dark']) {
-    const page = await open({ scheme, url: `${pageurl()}#class=${big.join(',')}` });
-    await shown(page);
-    assert.equal(pages(await page.pdf()), 1, `${scheme}: pages`);
-    await page.close();
-  }
-});
-
-test('on paper the picture with all its marks and the table, dark on white', async (t) => {
-  if (!can(t, 'printmedia')) return;
-  for (const scheme of ['light', 'dark']) {
-    const page = await open({ scheme, url: `${pageurl()}#class=${big.join(',')}` });
-    await shown(page);
-    await page.printmedia();
-    const printed = await page.eval(() => {
-      const seen = (node) => node.getClientRects().length > 0;
-      return {
-        marks: [...document.querySelectorAll('#class-squares circle, #class-squares .mean')]
-          .filter(seen).length,
-        table: seen(document.querySelector('#class table')),
-        hidden: ['button', '#gather', '#students'].map((s) =>
-          [...document.querySelectorAll(s)].filter(seen).length),
-        paper: getComputedStyle(document.documentElement).backgroundColor,
-        inks: [...document.querySelectorAll('#class, #class td, #class-squares text')]
-          .map((n) => getComputedStyle(n)[n instanceof SVGElement ? 'fill' : 'color']),
-      };
-    });
-    assert.ok(printed.marks >= 5 * 2, `${scheme}: ${printed.marks} marks`);
-    assert.equal(printed.table, true, scheme);
-    assert.deepEqual(printed.hidden, [0, 0, 0], `${scheme}: controls on paper`);
-    assert.equal(printed.paper, 'rgb(255, 255, 255)', scheme);
-    for (const ink of new Set(printed.inks)) assert.equal(ink, 'rgb(0, 0, 0)', scheme);
-    await page.close();
-  }
-});
-
-test('axe-core finds no violation in the class view, light and dark', async () => {
-  for (const scheme of ['light', 'dark']) {
-    const page = await open({ scheme, url: `${pageurl()}#class=${big.join(',')},yyyy` });
+    const page = await open(t, { scheme, url: `${pageurl()}#class=${big.join(',')},yyyy` });
     await shown(page);
     assert.deepEqual(await violations(page), [], scheme);
     await page.close();

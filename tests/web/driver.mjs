@@ -21,11 +21,13 @@ export function skip(why) {
 const lacking = {
   chromium: {},
   firefox: {
+    clipboard: 'WebDriver BiDi cannot grant the clipboard',
     printmedia: 'Firefox cannot emulate print media through WebDriver BiDi',
     longtask: 'Firefox reports no long tasks to a PerformanceObserver',
     slower: 'WebDriver BiDi cannot slow the CPU down',
   },
   webkit: {
+    clipboard: "W3C WebDriver cannot grant the clipboard",
     phone: "WebKitGTK's MiniBrowser keeps its window at least 447 px wide",
     touch: "WebKitGTK's WebDriver delivers touch actions as mouse events",
     repeat: "WebKitGTK's WebDriver sends no repeats for a key held down",
@@ -58,7 +60,9 @@ function program(setting, names, why) {
       try {
         accessSync(path, constants.X_OK);
         return path;
-      } catch {}
+      } catch {
+        // not there, or not runnable: the next
+      }
     }
   }
   skip(`${why}: set ${setting} or install it`);
@@ -112,8 +116,10 @@ function watch() {
 
 // An opened page as the operations the cases use, from the few that each engine gives.
 function page(ops) {
+  let closed;
   return {
     ...ops,
+    close: () => (closed ??= ops.close()), // once, by the test or after it
     // Waits until `fn(arg)` in the page gives something true, plain data, and returns it.
     wait: (fn, arg, what = `${fn}`) => until(() => ops.eval(fn, arg), what),
     // The page's errors, and every resource it fetched: a page that fetches nothing has none.
@@ -163,9 +169,14 @@ async function puppeteer() {
   return {
     version: async () => (await browser('light')).version(),
     async open({ url, viewport = { width: 1280, height: 720 }, touch = false, scheme = 'light',
-                 offline = false, init, slower = 1 } = {}) {
+                 offline = false, init, slower = 1, clipboard = false } = {}) {
       const context = await (await browser(scheme)).createBrowserContext();
       const tab = await context.newPage();
+      if (clipboard) { // Chromium's own permission, for every origin, file: among them
+        await (await tab.createCDPSession()).send('Browser.grantPermissions', {
+          browserContextId: context.id, permissions: ['clipboardReadWrite',
+                                                      'clipboardSanitizedWrite'] });
+      }
       const mobile = firefox ? {} : { isMobile: touch }; // BiDi has no mobile mode
       await tab.setViewport({ ...viewport, hasTouch: touch, ...mobile });
       if (!firefox) {

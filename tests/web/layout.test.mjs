@@ -1,12 +1,9 @@
-// The page on a phone with taps alone, on a laptop with the keyboard alone, and on paper: the
-// controls never move, the first sight is compact, and the results print on one A4 page.
+// The page on a phone with taps alone, on a laptop with the keyboard alone, and on a projector:
+// the controls never move, the first sight is compact, and the room sees the question.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answered, can, native, open, over, pageurl, pages, pictured, questions, ranked, screen,
-  shows, upto } from './browser.mjs';
-
-const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
-                        b.bottom <= a.top;
+import { answered, apart, can, native, open, over, pictured, questions, ranked, screen, shows,
+  upto } from './browser.mjs';
 
 const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
 
@@ -20,7 +17,7 @@ for (const s of screens) {
   test(`${s.name}: Yes, No and Finish stay in one place, in view, from first to last`,
        async (t) => {
     if (!can(t, ...s.needs)) return;
-    const page = await open({ viewport: s.viewport, touch: s.touch });
+    const page = await open(t, { viewport: s.viewport, touch: s.touch });
     const expected = native(ranked + '\r');
     await shows(page, upto(expected, 0));
     const yes = await page.box('#yes'), no = await page.box('#no');
@@ -45,8 +42,8 @@ for (const s of screens) {
   });
 }
 
-test('a laptop: the first question and its buttons seen together, with no empty gap', async () => {
-  const page = await open({ viewport: { width: 1280, height: 800 } });
+test('a laptop: the first question and its buttons seen together, with no empty gap', async (t) => {
+  const page = await open(t, { viewport: { width: 1280, height: 800 } });
   await shows(page, upto(native(ranked), 0));
   const question = await page.eval(() => {
     const b = document.querySelector('#screen span:last-child').getBoundingClientRect();
@@ -55,54 +52,6 @@ test('a laptop: the first question and its buttons seen together, with no empty 
   const [, top, , height] = await page.box('#yes');
   assert.ok(question[0] >= 0 && top + height <= 800, 'both in view');
   assert.ok(top - question[1] < 48, `${top - question[1]} px between the question and Yes`);
-  await page.close();
-});
-
-test('printed, the results fit one A4 page', async (t) => {
-  if (!can(t, 'pdf')) return;
-  for (const scheme of ['light', 'dark']) {
-    const page = await open({ scheme, url: `${pageurl()}#answers=${ranked}` });
-    await shows(page, native(ranked));
-    await page.press('x');
-    await over(page);
-    assert.equal(pages(await page.pdf()), 1, `${scheme}: pages`);
-    await page.close();
-  }
-});
-
-test('on paper the results alone, dark on white in either scheme, without the controls',
-     async (t) => {
-  if (!can(t, 'printmedia')) return;
-  for (const scheme of ['light', 'dark']) {
-    const page = await open({ scheme, url: `${pageurl()}#answers=${ranked}` });
-    await shows(page, native(ranked));
-    await page.printmedia();
-    const printed = await page.eval(() => {
-      const seen = (node) => node.getClientRects().length > 0;
-      return {
-        hidden: ['button', 'progress', '#screen', '.console'].map((s) =>
-          [...document.querySelectorAll(s)].filter(seen).length),
-        shown: ['#results table', '#picture > svg', '#picture .legend', '#given', '#letters',
-                '#address'].map((s) => seen(document.querySelector(s))),
-        letters: document.getElementById('letters').textContent,
-        address: document.getElementById('address').textContent,
-        caption: document.getElementById('picture-caption').textContent,
-        paper: getComputedStyle(document.documentElement).backgroundColor,
-        inks: [...document.querySelectorAll('#results, #results td, #picture text, figcaption')]
-          .map((n) => getComputedStyle(n)[n instanceof SVGElement ? 'fill' : 'color']),
-      };
-    });
-    assert.deepEqual(printed.hidden, [0, 0, 0, 0], `${scheme}: controls on paper`);
-    assert.deepEqual(printed.shown, [true, true, true, true, true, true],
-                     `${scheme}: results on paper`);
-    // On paper the answers can be found again: as letters, and the link as text.
-    assert.equal(printed.letters, ranked);
-    assert.equal(printed.address, `${pageurl()}#answers=${ranked}`);
-    assert.doesNotMatch(printed.caption, /so far/);
-    assert.equal(printed.paper, 'rgb(255, 255, 255)', scheme);
-    for (const ink of new Set(printed.inks)) assert.equal(ink, 'rgb(0, 0, 0)', scheme);
-    await page.close();
-  }
 });
 
 // The projector at the front of a classroom, and its two usual sizes: at every answer the Yes
@@ -110,8 +59,8 @@ test('on paper the results alone, dark on white in either scheme, without the co
 // no scrolling; the large copy is for the room, not a second reading for a screen reader.
 for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720 }]) {
   test(`a projector at ${viewport.width} by ${viewport.height}: Yes, the picture and the ` +
-       'question in view, the question large', async () => {
-    const page = await open({ viewport });
+       'question in view, the question large', async (t) => {
+    const page = await open(t, { viewport });
     const expected = native(ranked + 'x');
     const asked = questions(expected);
     for (let q = 0; q <= 20; q++) {

@@ -9,8 +9,8 @@ const button = { y: '#yes', n: '#no' };
 const progress = (page) => page.eval(() => document.getElementById('progress').value);
 
 test('the buttons answer as the keys do, Finish ends it, and the poll runs again afresh',
-     async () => {
-  const page = await open();
+     async (t) => {
+  const page = await open(t);
   // Every other answer a button, and the final key the Finish button, which sends Enter.
   const expected = native(ranked + '\r');
   for (let q = 0; q < 20; q++) {
@@ -37,12 +37,11 @@ test('the buttons answer as the keys do, Finish ends it, and the poll runs again
   await over(page);
   assert.equal(await screen(page), second);
   assert.deepEqual(await page.errors(), []);
-  await page.close();
 });
 
 test('a keyboard alone: the buttons by Tab, Enter and Space, and keys wherever the focus is',
-     async () => {
-  const page = await open();
+     async (t) => {
+  const page = await open(t);
   const expected = native(ranked + 'x');
   await shows(page, upto(expected, 0));
   await page.press('Tab'); // the screen, which scrolls, takes the focus first
@@ -63,12 +62,11 @@ test('a keyboard alone: the buttons by Tab, Enter and Space, and keys wherever t
   await over(page);
   // The focus moves from the buttons that are gone to the results they made.
   assert.equal(await page.focused(), 'results-title');
-  await page.close();
 });
 
 test('a key held down answers once', async (t) => {
   if (!can(t, 'repeat')) return;
-  const page = await open();
+  const page = await open(t);
   await shows(page, upto(native(ranked), 0));
   await page.down('y');
   await page.down('y'); // repeats while held
@@ -77,11 +75,10 @@ test('a key held down answers once', async (t) => {
   await page.press('n');
   await shows(page, upto(native('yn'), 2));
   assert.equal(await progress(page), 2);
-  await page.close();
 });
 
-test('Space never scrolls the page, and after the end no key starts a new poll', async () => {
-  const page = await open({ viewport: { width: 1280, height: 400 } });
+test('Space never scrolls the page, and after the end no key starts a new poll', async (t) => {
+  const page = await open(t, { viewport: { width: 1280, height: 400 } });
   await shows(page, upto(native(ranked), 0));
   await page.press('y');
   await page.press(' ');
@@ -102,24 +99,22 @@ test('Space never scrolls the page, and after the end no key starts a new poll',
   await page.press('Enter');
   await shows(page, upto(native(ranked), 0));
   assert.equal(await progress(page), 0);
-  await page.close();
 });
 
 test('opened from disk, offline where the browser can be, it asks for nothing but itself',
      async (t) => {
   const offline = !lacks('offline');
   if (!offline) t.diagnostic(`online: ${lacks('offline')}`);
-  const page = await open({ offline });
+  const page = await open(t, { offline });
   for (const key of ranked + 'x') await page.press(key);
   await over(page);
   assert.equal(await screen(page), native(ranked + 'x'));
   assert.deepEqual(await page.errors(), []);
-  await page.close();
 });
 
-test('axe-core finds no violation, during the poll or after it', async () => {
+test('axe-core finds no violation, during the poll or after it', async (t) => {
   for (const scheme of ['light', 'dark']) {
-    const page = await open({ scheme });
+    const page = await open(t, { scheme });
     await shows(page, upto(native(ranked), 0));
     assert.equal(await page.eval(() => matchMedia('(prefers-color-scheme: dark)').matches),
                  scheme === 'dark');
@@ -139,10 +134,9 @@ test('axe-core finds no violation, during the poll or after it', async () => {
 
 test('a browser that cannot run the program says so on the page', async (t) => {
   if (!can(t, 'init')) return;
-  const page = await open({ init: () => delete window.WebAssembly });
+  const page = await open(t, { init: () => delete window.WebAssembly });
   await page.wait(
     () => document.getElementById('status').textContent.startsWith('The poll cannot run'));
   assert.equal(await page.hidden('#answers'), true);
   assert.equal(await page.hidden('#again'), true);
-  await page.close();
 });

@@ -3,7 +3,8 @@
 // and every text legible: apart from every other, off every point, and of enough contrast.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { native, open, over, pictured, ranked, rows } from './browser.mjs';
+import { native, open, over, overlaps, pictured, rows, sets, titles, together }
+  from './browser.mjs';
 
 // What the picture shows, read from the rendered page.
 const drawn = (page) => page.eval(() => {
@@ -41,19 +42,14 @@ function placed(picture, table) {
   const at = (x, y) => [left + x * width, top + (1 - y) * height];
   const [sx, sy, ex, ey] = picture.scale;
   assert.deepEqual(picture.scale, [...at(0, 1), ...at(1, 0)]);
-  const byplace = new Map();
-  for (const r of table) {
-    const key = `${r.x},${r.y}`;
-    byplace.set(key, [...(byplace.get(key) ?? []), r]);
-  }
-  assert.equal(picture.points.length, byplace.size, 'one point a place');
-  for (const group of byplace.values()) {
+  const places = together(table);
+  assert.equal(picture.points.length, places.length, 'one point a place');
+  assert.deepEqual(picture.points.map((p) => p.title).sort(), titles(table));
+  for (const group of places) {
     const names = group.map((r) => r.person).join(', ');
     const p = picture.points.find((q) => q.persons === names);
     assert.ok(p, `no point for ${names}`);
     const r = group[0];
-    assert.equal(p.title, `${group.length > 1 ? 'Persons' : 'Person'} ${names}: old ${r.x}, ` +
-                          `young ${r.y}, projection ${r.projection}`);
     const [px, py] = at(Number(r.x), Number(r.y));
     near(p.point[0], px, `${names} across`);
     near(p.point[1], py, `${names} up`);
@@ -75,43 +71,18 @@ function placed(picture, table) {
   }
 }
 
-const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
-                        b.bottom <= a.top;
-
-// No text on another, none on a point.
-function legible(picture, what) {
-  const { texts, dots } = picture;
-  for (let i = 0; i < texts.length; i++) {
-    for (let j = i + 1; j < texts.length; j++) {
-      assert.ok(apart(texts[i], texts[j]),
-                `${what}: "${texts[i].text}" lies on "${texts[j].text}"`);
-    }
-    for (const dot of dots) {
-      assert.ok(apart(texts[i], dot), `${what}: "${texts[i].text}" on a point`);
-    }
-  }
-}
-
-const cases = [
-  { name: 'ranked, a stray key before each answer: young only and old only', answers: ranked },
-  { name: 'all yes: both old and young, and neither', answers: 'y'.repeat(20) },
-  { name: 'all no', answers: 'n'.repeat(20) },
-  { name: 'a contradiction pulls a point off the scale', answers: 'yyyyyyyynnyynnnynnnn' },
-  { name: 'persons at one place, and feet at one place', answers: 'ynynnynynynyynnyynny' },
-  { name: 'two points in the middle, and three feet there', answers: 'yynnyynnnnyyyynnnnyy' },
-];
-
-for (const c of cases) {
-  test(c.name, async () => {
-    const page = await open();
+// The first with a stray key before each answer.
+for (const c of sets) {
+  test(c.name, async (t) => {
+    const page = await open(t);
     for (let q = 0; q < 20; q++) {
-      if (c === cases[0]) await page.press(q % 2 ? 'Enter' : 'Shift+N');
+      if (c === sets[0]) await page.press(q % 2 ? 'Enter' : 'Shift+N');
       await page.press(c.answers[q]);
       await pictured(page, q + 1);
       // The program's degrees after q + 1 answers, as a poll that ends there prints them.
       const picture = await drawn(page);
       placed(picture, rows(native(c.answers.slice(0, q + 1))));
-      legible(picture, `after ${q + 1} answers`);
+      assert.deepEqual(overlaps(picture.texts, picture.dots), [], `after ${q + 1} answers`);
     }
     await page.press('x');
     await over(page);
@@ -134,9 +105,9 @@ function contrast(a, b) {
 }
 
 test('every text of the picture stands out from the page, light and dark, with a legend',
-     async () => {
+     async (t) => {
   for (const scheme of ['light', 'dark']) {
-    const page = await open({ scheme });
+    const page = await open(t, { scheme });
     await page.wait(() => Boolean(document.querySelector('#picture > svg')));
     const picture = await drawn(page);
     assert.ok(picture.texts.length > 10);

@@ -2,10 +2,8 @@
 // given, and a link that holds them and replays them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { can, native, open, over, pageurl, questions, ranked, rows, screen, shows, upto }
-  from './browser.mjs';
-
-const contradiction = 'yyyyyyyynnyynnnynnnn';
+import { can, contradiction, native, open, over, pageurl, questions, ranked, rows, screen, shows,
+  upto } from './browser.mjs';
 
 async function shown(page) {
   return page.eval(() => ({
@@ -29,8 +27,9 @@ function expected(bytes, answers) {
   };
 }
 
-test('the table, the answers given and the link, with stray keys that answer nothing', async () => {
-  const page = await open();
+test('the table, the answers given and the link, with stray keys that answer nothing',
+     async (t) => {
+  const page = await open(t);
   const keys = [];
   for (let q = 0; q < 20; q++) keys.push(q % 3 ? '' : 'Shift+Y', 'Enter', contradiction[q]);
   for (const key of keys.filter(Boolean)) await page.press(key);
@@ -47,13 +46,12 @@ test('the table, the answers given and the link, with stray keys that answer not
   assert.equal(got.given[4], 'Is 0 younger than 1? yes');
   assert.equal(got.link, want.link);
   assert.deepEqual(await page.errors(), []);
-  await page.close();
 });
 
 test('a whole link replays through the program, dropping what it drops, and so does its own',
-     async () => {
+     async (t) => {
   const hash = 'Y-y%20yyy N\nnyyynnyy!nnnynnnn'; // twenty answers among stray characters
-  const page = await open({ url: `${pageurl()}#answers=${hash}` });
+  const page = await open(t, { url: `${pageurl()}#answers=${hash}` });
   const bytes = decodeURIComponent(hash);
   await shows(page, native(bytes));
   const want = expected(bytes, ranked);
@@ -64,7 +62,7 @@ test('a whole link replays through the program, dropping what it drops, and so d
   assert.deepEqual(await page.errors(), []);
   await page.close();
   // The link opened again shows the same results.
-  const again = await open({ url: got.link });
+  const again = await open(t, { url: got.link });
   await shows(again, native(ranked));
   assert.deepEqual((await shown(again)).cells, want.cells);
   assert.deepEqual(await again.errors(), []);
@@ -72,13 +70,13 @@ test('a whole link replays through the program, dropping what it drops, and so d
 });
 
 test('a link with fewer answers stops at the next question, from which a person goes on',
-     async () => {
+     async (t) => {
   const cases = [
     { name: 'seven answers: it waits at the eighth question', hash: 'yyyyXnnnq', asked: 7 },
     { name: 'none at all', hash: 'ABC', asked: 0 },
   ];
   for (const c of cases) {
-    const page = await open({ url: `${pageurl()}#answers=${c.hash}` });
+    const page = await open(t, { url: `${pageurl()}#answers=${c.hash}` });
     const bytes = decodeURIComponent(c.hash);
     await shows(page, upto(native(bytes + 'x'), c.asked));
     assert.equal(await page.hidden('#results'), true, c.name);
@@ -93,7 +91,7 @@ test('a link with fewer answers stops at the next question, from which a person 
 test('on a phone every cell of the table is seen in place, with no sideways scrolling',
      async (t) => {
   if (!can(t, 'phone')) return;
-  const page = await open({ viewport: { width: 390, height: 844 }, touch: true,
+  const page = await open(t, { viewport: { width: 390, height: 844 }, touch: true,
                                      url: `${pageurl()}#answers=${ranked}` });
   await shows(page, native(ranked));
   const fit = await page.eval(() => ({
@@ -108,5 +106,4 @@ test('on a phone every cell of the table is seen in place, with no sideways scro
   await page.press('x');
   await over(page);
   assert.equal(await screen(page), native(ranked + 'x'));
-  await page.close();
 });

@@ -1,7 +1,7 @@
 // The page's screen against the native program: for the same keys, line for line the same text.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { native, open, over, ranked, screen, shows, upto } from './browser.mjs';
+import { contradiction, native, open, over, ranked, screen, shows, upto } from './browser.mjs';
 
 // Keys as the browser names them, and the bytes a terminal sends for them.
 const stray = [
@@ -16,13 +16,13 @@ const stray = [
 
 const cases = [
   { name: 'ranked, a stray key before every answer', answers: ranked, noise: true },
-  { name: 'a contradiction: 0 is also younger than 1', answers: 'yyyyyyyynnyynnnynnnn' },
+  { name: 'a contradiction: 0 is also younger than 1', answers: contradiction },
   { name: 'all yes', answers: 'y'.repeat(20) },
   { name: 'all no', answers: 'n'.repeat(20), final: stray[4] },
 ];
 
 for (const c of cases) {
-  test(c.name, async () => {
+  test(c.name, async (t) => {
     const presses = [], bytes = [];
     for (let q = 0; q < 20; q++) {
       const keys = c.noise ? [stray[q % stray.length], { press: c.answers[q], bytes: c.answers[q] }]
@@ -32,7 +32,7 @@ for (const c of cases) {
     }
     const final = c.final ?? { press: 'x', bytes: 'x' };
     const expected = native(bytes.join('') + final.bytes);
-    const page = await open();
+    const page = await open(t);
     for (let q = 0; q < 20; q++) {
       await shows(page, upto(expected, q)); // each question whole before its key
       for (const k of presses[q]) await page.press(k.press);
