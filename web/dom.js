@@ -28,7 +28,8 @@ export function square(svg, at, { ticks, tick: [below, beside], title: [under, l
   for (const t of ticks) {
     const [tx] = at(t, 0), [, ty] = at(0, t);
     svg.append(svgel('text', { class: 'tick', x: tx, y: y0 + below, 'text-anchor': 'middle' }, t));
-    svg.append(svgel('text', { class: 'tick', x: x0 - beside, y: ty + 5, 'text-anchor': 'end' }, t));
+    svg.append(svgel('text', { class: 'tick', x: x0 - beside, y: ty + 5, 'text-anchor': 'end' },
+                     t));
   }
   const middle = (y0 + y1) / 2;
   svg.append(svgel('text', { class: 'axis', x: (x0 + x1) / 2, y: y0 + under,

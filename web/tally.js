@@ -9,8 +9,7 @@ const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 // them at the run's end. Only complete polls count.
 export function tally(runs) {
   const counted = runs.filter((r) => r.complete);
-  const persons = counted.length ? counted[0].persons.map((_, k) => counted.map((r) => r.persons[k]))
-    : [];
+  const persons = (counted[0]?.persons ?? []).map((_, k) => counted.map((r) => r.persons[k]));
   return {
     counted,
     out: runs.length - counted.length,

@@ -93,14 +93,9 @@ if(CMAKE_CROSSCOMPILING AND CPACK_GENERATOR STREQUAL "DEB")
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
-# CPack stamps the packages' members with SOURCE_DATE_EPOCH: the one given to it, else this
-# build's. A zip holds its members' times as local times: in UTC, whatever the machine's zone.
-file(WRITE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
-     "if(\"\$ENV{SOURCE_DATE_EPOCH}\" STREQUAL \"\")\n"
-     "  set(ENV{SOURCE_DATE_EPOCH} ${AGEPOLL_EPOCH})\n"
-     "endif()\n"
-     "set(ENV{TZ} UTC)\n")
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+# The one time and the zone that CPack packs with.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake.in cpack-project.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-project.cmake)
 # Folders as Debian's tools make them, under a umask of 002 as of 022.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,0 +1,69 @@
+// The class in numbers, from the native program's degrees: each person's places with their
+// counts, the means, the count off the scale, and what the view says and writes of them.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { decimals, rows, said, tally } from '../../../web/tally.js';
+import { contradiction, nativerun, ranked, rows as printed } from '../native.mjs';
+
+const yes = 'y'.repeat(20);
+
+// A student's run as the page makes it, its degrees those the native program prints.
+function run(raw) {
+  const { out, complete } = nativerun(raw);
+  const persons = printed(out).map((r) => ({ person: r.person, x: Number(r.x), y: Number(r.y),
+                                             projection: Number(r.projection) }));
+  return { raw, complete, persons };
+}
+
+// Each case: the students' strings, and person 0 as the class put it, with the table's rows.
+const cases = [
+  { name: 'one student', strings: [ranked], counted: 1, out: 0,
+    places: [[1, 0, 1]], rows: [['0', '1', '0', '1', '0'], ['1', '0.75', '0.25', '0.75', '0'],
+                                ['2', '0.5', '0.5', '0.5', '0'], ['3', '0.25', '0.75', '0.25', '0'],
+                                ['4', '0', '1', '0', '0']] },
+  { name: 'the same answers twice are two students at one place', strings: [ranked, ranked],
+    counted: 2, out: 0, places: [[1, 0, 2]] },
+  { name: 'a contradiction is off the scale', strings: [ranked, contradiction, contradiction],
+    counted: 3, out: 0, places: [[1, 0, 1], [1, 0.25, 2]],
+    row: ['0', '1', '0.167', '0.917', '2'] },
+  { name: 'all yes: everyone off the scale, at the middle', strings: [yes, ranked], counted: 2,
+    out: 0, places: [[1, 1, 1], [1, 0, 1]], row: ['0', '1', '0.5', '0.75', '1'] },
+  { name: 'incomplete polls are left out', strings: [ranked, 'yyyy', '', ranked.slice(0, 19)],
+    counted: 1, out: 3, places: [[1, 0, 1]] },
+  { name: 'no complete poll', strings: ['yy', ''], counted: 0, out: 2, places: null, rows: [] },
+];
+
+test('where the class put each person, its means and how many put it off the scale', () => {
+  for (const c of cases) {
+    const tallied = tally(c.strings.map(run));
+    assert.equal(tallied.counted.length, c.counted, c.name);
+    assert.equal(tallied.out, c.out, c.name);
+    assert.deepEqual(tallied.persons[0]?.places.map(({ x, y, count }) => [x, y, count]) ?? null,
+                     c.places, c.name);
+    if (c.rows) assert.deepEqual(rows(tallied), c.rows, c.name);
+    if (c.row) assert.deepEqual(rows(tallied)[0], c.row, c.name);
+    assert.ok(tallied.persons.every((p) => p.places.reduce((sum, { count }) => sum + count, 0) ===
+                                           c.counted), `${c.name}: every student placed`);
+  }
+});
+
+test('what the view says of a class', () => {
+  const cases = [
+    { counted: 1, out: 0, shown: 1, of: 1, says: '1 student.' },
+    { counted: 2, out: 1, shown: 3, of: 3, says: '2 students. 1 link with fewer than 20 answers ' +
+                                                 'was left out.' },
+    { counted: 0, out: 2, shown: 2, of: 2, says: '0 students. 2 links with fewer than 20 answers ' +
+                                                 'were left out.' },
+    { counted: 10, out: 990, shown: 1000, of: 1200, says: 'The first 1000 of 1200 links are ' +
+      'shown. 10 students. 990 links with fewer than 20 answers were left out.' },
+  ];
+  for (const c of cases) {
+    assert.equal(said({ counted: Array(c.counted), out: c.out }, c.shown, c.of), c.says);
+  }
+});
+
+test('a mean in at most three decimals', () => {
+  const cases = [[0, '0'], [1, '1'], [0.875, '0.875'], [1 / 3, '0.333'], [2 / 3, '0.667'],
+                 [0.0625, '0.063'], [0.9999, '1']];
+  for (const [value, written] of cases) assert.equal(decimals(value), written, String(value));
+});
