@@ -15,8 +15,8 @@ import { listen, screen } from './terminal.js';
 const byid = (id) => document.getElementById(id);
 const stage = document.querySelector('.stage');
 const [gather, answers, finish, back, status, again, progress, counted, controls, now,
-       pasted] = ['gather', 'answers', 'finish', 'back', 'status', 'again', 'progress',
-                  'counted', 'controls', 'now', 'links'].map(byid);
+       pasted, theclass] = ['gather', 'answers', 'finish', 'back', 'status', 'again', 'progress',
+                            'counted', 'controls', 'now', 'links', 'class'].map(byid);
 const views = {
   screen: screen(byid('screen')),
   picture: picture(byid('picture'), byid('picture-caption')),
@@ -38,7 +38,7 @@ const state = {
 function render() {
   const { poll } = state;
   stage.hidden = gather.hidden = !poll;
-  byid('class').hidden = !state.class;
+  theclass.hidden = !state.class;
   if (state.class) {
     const { strings, of, tallied } = state.class;
     if (!tallied) views.class.running(strings.length);
@@ -57,7 +57,7 @@ function render() {
     : over ? 'The poll is over.' : '';
   now.textContent = written ? '' : poll.questions[count] ?? '';
   // The picture in a task after this one, so that the key's question is on the screen first;
-  // both are painted in the frame that follows.
+  // that task runs before the next frame as a rule, and the frame paints both.
   const { persons } = poll;
   if (persons.length) task('picture', () => views.picture.draw(persons, Boolean(written), count));
   views.results.show(poll, letters(poll), pollof(location.href, letters(poll)));
@@ -121,7 +121,7 @@ function begin(bytes = [], goal = null) {
   });
 }
 
-// The class of these strings in place of a poll, its first `most` of them; it runs them all
+// The class of these strings in place of a poll, the first thousand of them: it runs them all
 // through the program, and draws them once they are.
 function showclass(strings) {
   cancel('address');
@@ -148,8 +148,8 @@ function open() {
   if (shown.length < strings.length) keep(classof(location.href, shown));
 }
 
-listen(document, (bytes) => state.poll.keys.push(...bytes), () => state.poll && !state.poll.over &&
-       !state.poll.failed);
+const polling = () => state.poll && !state.poll.over && !state.poll.failed;
+listen(document, (bytes) => state.poll.keys.push(...bytes), polling);
 answers.addEventListener('click', (event) => {
   const key = event.target.closest('button')?.dataset.key;
   if (key) state.poll.keys.push(key.charCodeAt(0));

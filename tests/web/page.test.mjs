@@ -1,6 +1,8 @@
 // The page as a person uses it: buttons and keys alike, Finish and a fresh run, a keyboard
 // alone, keys as a person means them, no network, and no accessibility violation.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { can, lacks, native, open, over, press, ranked, screen, shows, upto, violations }
   from './browser.mjs';
@@ -139,4 +141,24 @@ test('a browser that cannot run the program says so on the page', async (t) => {
     () => document.getElementById('status').textContent.startsWith('The poll cannot run'));
   assert.equal(await page.hidden('#answers'), true);
   assert.equal(await page.hidden('#again'), true);
+});
+
+test('the page runs its own script and style alone: markup slipped in runs nothing', async (t) => {
+  const file = readFileSync(process.env.AGEPOLL_WEB_PAGE, 'utf8');
+  const hash = (body) => `'sha256-${createHash('sha256').update(body).digest('base64')}'`;
+  const [script] = [...file.matchAll(/<script type="module">([^]*?)<\/script>/g)].map((m) => m[1]);
+  const [style] = [...file.matchAll(/<style>([^]*?)<\/style>/g)].map((m) => m[1]);
+  const page = await open(t);
+  await shows(page, upto(native(ranked), 0));
+  const policy = await page.eval(() =>
+    document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
+  assert.equal(policy, "default-src 'none'; script-src 'wasm-unsafe-eval' " +
+               `${hash(script)}; style-src ${hash(style)}`);
+  assert.deepEqual(await page.errors(), [], 'a violation by the page itself');
+  await page.eval(() => document.body.insertAdjacentHTML('beforeend',
+    '<img src="data:," onerror="window.hacked = 1"><b onclick="window.hacked = 1">b</b>' +
+    '<iframe srcdoc="<script>parent.hacked = 1</script>"></iframe>'));
+  await page.eval(() => document.querySelector('body > b').click());
+  await page.wait(() => window.agepollErrors.some((e) => e === 'blocked: inline'));
+  assert.equal(await page.eval(() => window.hacked ?? null), null);
 });
