@@ -1,5 +1,6 @@
 // The page as a person uses it: buttons and keys alike, Finish and a fresh run, a keyboard
-// alone, keys as a person means them, no network, and no accessibility violation.
+// alone, keys as a person means them, no network, no accessibility violation, and nothing run
+// but its own script.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';

@@ -2,7 +2,7 @@
 // browser prints, and print dark on white in either scheme, without the controls.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { can, contradiction, native, open, over, pageurl, pages, ranked, rows, shows }
+import { can, contradiction, native, open, over, pageurl, pages, pictured, ranked, rows, shows }
   from './browser.mjs';
 
 const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, 'y'.repeat(20)][k % 3]);
@@ -16,6 +16,7 @@ const cases = [
       await shows(page, native(ranked));
       await page.press('x');
       await over(page);
+      await pictured(page, 20);
     },
     hidden: ['button', 'progress', '#screen', '.console', '#gather'],
     shown: ['#results table', '#picture > svg', '#picture .legend', '#given', '#letters',
