@@ -19,7 +19,7 @@ export function table(text, persons) {
   const at = lines.indexOf(heading);
   const rows = at < 0 ? [] : lines.slice(at + 2, at + 2 + persons).map((line) => row.exec(line));
   if (rows.length !== persons || !rows.every(Boolean)) {
-    throw new Error(`the program's table is not in the layout the page reads:\n${text}`);
+    throw new Error("the program's table is not in the layout the page reads", { cause: text });
   }
   return rows.map((m) => m.slice(1));
 }

@@ -53,8 +53,7 @@ function render() {
   finish.hidden = !written || over;
   back.hidden = over || Boolean(failed);
   again.hidden = !over;
-  status.textContent = failed ? `The poll cannot run in this browser: ${failed}`
-    : over ? 'The poll is over.' : '';
+  status.textContent = failed ?? (over ? 'The poll is over.' : '');
   now.textContent = written ? '' : poll.questions[count] ?? '';
   // The picture in a task after this one, so that the key's question is on the screen first;
   // that task runs before the next frame as a rule, and the frame paints both.
@@ -103,8 +102,13 @@ function begin(bytes = [], goal = null) {
       if (!mine()) return new Promise(() => {}); // never
       const piece = views.screen.show();
       poll.persons = degrees(program);
-      advance(poll, questions(piece),
-              finished(piece) ? table(views.screen.text(), poll.persons.length) : null);
+      try {
+        advance(poll, questions(piece),
+                finished(piece) ? table(views.screen.text(), poll.persons.length) : null);
+      } catch (error) { // the page and the program do not agree: it stops here, and says so
+        fail(`The poll cannot go on: ${error.message}.`, error);
+        return new Promise(() => {});
+      }
       poll.queued = poll.keys.length;
       render();
       return poll.keys.next().then((byte) => (poll.taken = byte));
@@ -113,12 +117,14 @@ function begin(bytes = [], goal = null) {
     if (!mine()) return;
     poll.over = true;
     render();
-  }, (error) => { // a browser that cannot run the program says so on the page
-    if (!mine()) return;
-    console.error(error);
-    poll.failed = error.message ?? String(error);
-    render();
+  }, (error) => {
+    if (mine()) fail(`The poll cannot run in this browser: ${error.message ?? error}`, error);
   });
+  function fail(said, error) {
+    console.error(error, error.cause ?? '');
+    poll.failed = said;
+    render();
+  }
 }
 
 // The class of these strings in place of a poll, the first thousand of them: it runs them all
