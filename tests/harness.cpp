@@ -289,4 +289,15 @@ std::pair<int, int> screen::cursor() {
   vterm_state_get_cursorpos(vterm_obtain_state(vt), &at);
   return {at.row, at.col};
 }
+
+::testing::AssertionResult screen::at(std::pair<int, int> place) {
+  for (;;) {
+    std::pair<int, int> now = cursor();
+    if (now == place) return ::testing::AssertionSuccess();
+    if (!t.readsome(patience))
+      return ::testing::AssertionFailure()
+             << "the cursor stays at (" << now.first << ", " << now.second << "), not ("
+             << place.first << ", " << place.second << ")";
+  }
+}
 #endif

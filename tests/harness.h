@@ -110,5 +110,8 @@ struct screen {
   // too long.
   ::testing::AssertionResult shows(const std::string &lines);
   std::pair<int, int> cursor(); // row and column, from 0
+  // Reads what the program writes until the cursor stands at `place`, or it keeps silent too long:
+  // a line's text may be drawn a read before the line end that moves the cursor on.
+  ::testing::AssertionResult at(std::pair<int, int> place);
 };
 #endif

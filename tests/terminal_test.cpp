@@ -314,7 +314,7 @@ TEST(Terminal, ContinuedAfterAStopItShowsTheQuestionItAwaitsAtTheCursor) {
     ASSERT_TRUE(stopandgo(t, j, stop.fg, stop.shell));
     ASSERT_TRUE(s.shows(lines)) << "the shell's lines still on the screen";
     int rows = int(std::count(lines.begin(), lines.end(), '\n'));
-    EXPECT_EQ(s.cursor(), std::make_pair(rows, 0)) << "at the start of the row below the question";
+    EXPECT_TRUE(s.at({rows, 0})) << "at the start of the row below the question";
     ASSERT_TRUE(t.taken());
     for (int q = 2; q < 20; q++) {
       ASSERT_TRUE(t.type(ranked.substr(q, 1)));
