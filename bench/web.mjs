@@ -4,7 +4,8 @@
 // of the time from opening it to the first question, and from a key to the next question on
 // the screen and to the picture drawn anew; in Chromium also with the CPU six times slower, as
 // on a low-end phone; the class view of 40 and of 1000 links from the click to the view drawn;
-// and Back from the click to the screen drawn again.
+// Present's step, from the key to the next person's square drawn; and Back from the click to the
+// screen drawn again.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
@@ -63,6 +64,25 @@ function showclass(text) {
   });
 }
 
+// In the page, with a class drawn: Present, and each step from the key to the square drawn.
+async function steps() {
+  document.getElementById('present-open').click();
+  const view = document.getElementById('present-view');
+  const times = [];
+  for (let k = 1; k < 5; k++) {
+    const start = performance.now();
+    await new Promise((done) => {
+      new MutationObserver((_, observer) => {
+        observer.disconnect();
+        done();
+      }).observe(view, { childList: true });
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));
+    });
+    times.push(performance.now() - start);
+  }
+  return times;
+}
+
 // In the page, at the closing prompt: Back ten times, each from the click to the frame that
 // shows the poll one answer earlier, its count and its address.
 async function back(given) {
@@ -113,6 +133,7 @@ async function measure() {
                 `${aims[2]}); medians of ${runs} runs`);
   }
   const linked = (strings) => strings.map((s) => `${url}#answers=${s}`).join('\n');
+  const presented = [];
   for (const [count, times] of [[40, 5], [1000, 1]]) {
     const strings = Array.from({ length: count }, (_, k) => [ranked, 'y'.repeat(20),
                                                                'ynynnynynynyynnyynny'][k % 3]);
@@ -121,11 +142,14 @@ async function measure() {
       const page = await browser.open({ url });
       await page.wait(first);
       took.push(await page.eval(showclass, linked(strings)));
+      if (count === 40) presented.push(...await page.eval(steps));
       await page.close();
     }
     console.log(`${engine}: a class of ${count} links, from the click to the view drawn, ` +
                 `${ms(took)}${count === 40 ? ' (aim: 500 ms)' : ''}`);
   }
+  console.log(`${engine}: Present, a step from the key to the square drawn, ${ms(presented)} ` +
+              `(aim: 16 ms; median of ${presented.length})`);
   const page = await browser.open({ url: `${url}#answers=${ranked}` });
   await page.wait(() => document.getElementById('screen').textContent.includes('Press any'));
   const backs = await page.eval(back, ranked);

@@ -1,6 +1,7 @@
 // Elements that the views build from text, never from markup: an SVG element with its
-// attributes and, if given, its text; a table row, its first cell the row's heading; and the
-// unit square with its axes, Linear Old across and Linear Young up, and the scale of oldness.
+// attributes and, if given, its text; a table row, its first cell the row's heading; the unit
+// square with its axes, Linear Old across and Linear Young up, and the scale of oldness; and the
+// scale unrolled as a ruler of projections.
 export function svgel(name, attrs, text) {
   const node = document.createElementNS('http://www.w3.org/2000/svg', name);
   for (const [k, v] of Object.entries(attrs)) node.setAttribute(k, v);
@@ -36,4 +37,16 @@ export function square(svg, at, { ticks, tick: [below, beside], title: [under, l
                              'text-anchor': 'middle' }, 'Linear Old'));
   svg.append(svgel('text', { class: 'axis', x: x0 - left, y: middle, 'text-anchor': 'middle',
                              transform: `rotate(-90 ${x0 - left} ${middle})` }, 'Linear Young'));
+}
+
+// `along(p)`: where a projection stands across `svg`; the ruler at `y`, its `ticks` and its
+// title the distances given below it.
+export function ruler(svg, along, y, { ticks, tick, title }) {
+  svg.append(svgel('line', { class: 'scale', x1: along(0), y1: y, x2: along(1), y2: y }));
+  for (const t of ticks) {
+    svg.append(svgel('text', { class: 'tick', x: along(t), y: y + tick, 'text-anchor': 'middle' },
+                     t));
+  }
+  svg.append(svgel('text', { class: 'axis', x: along(0.5), y: y + title, 'text-anchor': 'middle' },
+                   'Projection (old)'));
 }

@@ -1,6 +1,6 @@
 // The picture: every person at its two degrees so far in the unit square, its foot on the scale
 // of oldness, and the scale unrolled below as a ruler of projections.
-import { square, svgel as el } from './dom.js';
+import { ruler as unrolled, square, svgel as el } from './dom.js';
 
 // The square's corners, and the ruler below it. A label stands to the upper right of its
 // point, within the 100 units to the next point: five persons' numbers take about 92.
@@ -26,13 +26,7 @@ function frame(svg) {
   const [sx, sy] = at(0, 1), [ex, ey] = at(1, 0);
   svg.append(el('text', { class: 'end', x: sx - 50, y: sy - 38 }, 'young only'));
   svg.append(el('text', { class: 'end', x: ex + 14, y: ey + 26 }, 'old only'));
-  svg.append(el('line', { class: 'scale', x1: along(0), y1: ruler, x2: along(1), y2: ruler }));
-  for (const t of [0, 0.25, 0.5, 0.75, 1]) {
-    svg.append(el('text', { class: 'tick', x: along(t), y: ruler + 26, 'text-anchor': 'middle' },
-                  t));
-  }
-  svg.append(el('text', { class: 'axis', x: along(0.5), y: ruler + 52, 'text-anchor': 'middle' },
-                'Projection (old)'));
+  unrolled(svg, along, ruler, { ticks: [0, 0.25, 0.5, 0.75, 1], tick: 26, title: 52 });
 }
 
 // The picture in `figure`, its frame drawn at once, where it stands from the start, so that

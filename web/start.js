@@ -7,6 +7,7 @@ import { base, classof, first, found, keys, named, poll as pollof } from './link
 import { finished, questions, table } from './output.js';
 import { picture } from './picture.js';
 import { advance, begun, letters } from './poll.js';
+import { present, steps } from './present.js';
 import { compile, degrees, replayall, run } from './program.js';
 import { results } from './results.js';
 import { tally } from './tally.js';
@@ -15,13 +16,15 @@ import { listen, screen } from './terminal.js';
 const byid = (id) => document.getElementById(id);
 const stage = document.querySelector('.stage');
 const [gather, answers, finish, back, status, again, progress, counted, controls, now,
-       pasted, theclass] = ['gather', 'answers', 'finish', 'back', 'status', 'again', 'progress',
-                            'counted', 'controls', 'now', 'links', 'class'].map(byid);
+       pasted, theclass, opener, unfinished] = ['gather', 'answers', 'finish', 'back', 'status', 'again',
+                                    'progress', 'counted', 'controls', 'now', 'links', 'class',
+                                    'present-open', 'unfinished'].map(byid);
 const views = {
   screen: screen(byid('screen')),
   picture: picture(byid('picture'), byid('picture-caption')),
   results: results(byid('results')),
   class: classview(byid('class')),
+  present: present(byid('present')),
 };
 
 const compiled = compile(byid('agepoll-wasm').textContent);
@@ -30,7 +33,8 @@ compiled.catch(() => {}); // told when a run awaits it: a browser without WebAss
 const state = {
   address: null, // the address last shown, by the page itself or by following it
   poll: null, // the poll under way, or over (poll.js); none while a class is shown
-  class: null, // the class shown: its strings, of how many, and once run, its tally
+  class: null, // the class shown: its strings, of how many, once run its tally, and the step
+               // presented, if it is
 };
 
 // Each view as far as the state has come. While keys fed to the poll are still to be read, the
@@ -39,10 +43,14 @@ function render() {
   const { poll } = state;
   stage.hidden = gather.hidden = !poll;
   theclass.hidden = !state.class;
+  const presented = state.class?.present ?? null;
+  if (presented === null) views.present.hide();
   if (state.class) {
     const { strings, of, tallied } = state.class;
+    opener.hidden = !tallied?.counted.length;
     if (!tallied) views.class.running(strings.length);
     else views.class.draw(tallied, strings.length, of, (raw) => pollof(location.href, raw));
+    if (presented !== null) views.present.show(tallied, presented);
     return;
   }
   const focused = controls.contains(document.activeElement) ? document.activeElement : null;
@@ -55,6 +63,8 @@ function render() {
   again.hidden = !over;
   status.textContent = failed ?? (over ? 'The poll is over.' : '');
   now.textContent = written ? '' : poll.questions[count] ?? '';
+  unfinished.textContent = written ? '' : `${count} of ${progress.max} answers: the poll is not ` +
+    'finished.';
   // The picture in a task after this one, so that the key's question is on the screen first;
   // that task runs before the next frame as a rule, and the frame paints both.
   const { persons } = poll;
@@ -132,7 +142,7 @@ function begin(bytes = [], goal = null) {
 function showclass(strings) {
   cancel('address');
   const { strings: shown, of } = first(strings);
-  const mine = { strings: shown, of, tallied: null };
+  const mine = { strings: shown, of, tallied: null, present: null };
   Object.assign(state, { poll: null, class: mine });
   views.screen.reset();
   render();
@@ -181,6 +191,30 @@ byid('show-class').addEventListener('click', () => {
 byid('own').addEventListener('click', () => {
   navigate(base(location.href), true); // the class stays a step back
   begin();
+});
+// Present, from the class view: a step of it, or none to leave it.
+function presenting(at) {
+  state.class.present = at;
+  if (at === null) views.present.hide().then(() => opener.focus());
+  render();
+}
+opener.addEventListener('click', () => {
+  presenting(0);
+  views.present.enter();
+});
+byid('present-previous').addEventListener('click', () => presenting(state.class.present - 1));
+byid('present-next').addEventListener('click', () => presenting(state.class.present + 1));
+byid('present-leave').addEventListener('click', () => presenting(null));
+document.addEventListener('keydown', (event) => {
+  const at = state.class?.present ?? null;
+  if (at === null || event.altKey || event.ctrlKey || event.metaKey) return;
+  const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Escape: null }[event.key];
+  if (to === undefined) return;
+  event.preventDefault();
+  presenting(to === null ? null : Math.min(Math.max(to, 0), steps - 1));
+});
+document.addEventListener('fullscreenchange', () => { // the browser's own way out, its Escape
+  if (views.present.left()) presenting(null);
 });
 window.addEventListener('hashchange', open);
 window.addEventListener('popstate', open);

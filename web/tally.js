@@ -1,9 +1,21 @@
 // The class in numbers, from each student's run of the program: where the class put each
-// person, with how many students at each place, the class's means, and how many students put
-// the person off the scale (old + young not 1: their answers on it contradict each other).
+// person, with how many students at each place and at each projection, the class's means, and
+// how many students put the person off the scale (old + young not 1: their answers on it
+// contradict each other).
 export const decimals = (v) => String(Number(v.toFixed(3))); // at most three
 export const plural = (count, one, many) => `${count} ${count === 1 ? one : many}`;
 const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
+
+// The persons `all` grouped by `key`, each group as `make(its first, how many)`, in the order met.
+function counts(all, key, make) {
+  const groups = new Map();
+  for (const p of all) {
+    const group = groups.get(key(p));
+    if (group) group.count++;
+    else groups.set(key(p), { first: p, count: 1 });
+  }
+  return [...groups.values()].map(({ first, count }) => make(first, count));
+}
 
 // `runs`: each student's `{ raw, complete, persons }`, the persons' degrees as the program holds
 // them at the run's end. Only complete polls count.
@@ -13,19 +25,14 @@ export function tally(runs) {
   return {
     counted,
     out: runs.length - counted.length,
-    persons: persons.map((all) => {
-      const places = new Map();
-      for (const { x, y } of all) {
-        const key = `${x},${y}`;
-        places.set(key, { x, y, count: (places.get(key)?.count ?? 0) + 1 });
-      }
-      return {
-        places: [...places.values()],
-        mean: { x: mean(all.map((p) => p.x)), y: mean(all.map((p) => p.y)),
-                projection: mean(all.map((p) => p.projection)) },
-        off: all.filter((p) => p.x + p.y !== 1).length,
-      };
-    }),
+    persons: persons.map((all) => ({
+      places: counts(all, (p) => `${p.x},${p.y}`, ({ x, y }, count) => ({ x, y, count })),
+      projections: counts(all, (p) => p.projection,
+                          ({ projection }, count) => ({ projection, count })),
+      mean: { x: mean(all.map((p) => p.x)), y: mean(all.map((p) => p.y)),
+              projection: mean(all.map((p) => p.projection)) },
+      off: all.filter((p) => p.x + p.y !== 1).length,
+    })),
   };
 }
 
@@ -42,6 +49,8 @@ export function said({ counted, out }, shown, of) {
   return lines.join(' ');
 }
 
-// The table's rows: each person's means and its count off the scale, as the view writes them.
-export const rows = ({ persons }) => persons.map(({ mean: m, off }, k) =>
-  [String(k), decimals(m.x), decimals(m.y), decimals(m.projection), String(off)]);
+// The table's rows: each person's means, and how many of the students put it off the scale,
+// as a share of them all.
+export const rows = ({ persons, counted }) => persons.map(({ mean: m, off }, k) =>
+  [String(k), decimals(m.x), decimals(m.y), decimals(m.projection),
+   `${off} of ${counted.length} (${Math.round((100 * off) / counted.length)}%)`]);

@@ -1,12 +1,13 @@
 // What the page's tests share in a browser: the engine under test (driver.mjs), started once
 // for a test file and ended with it, and what they look for on the page; and, from native.mjs,
 // the native program that they hold the page to.
+import { spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
-import { launch } from './driver.mjs';
+import { launch, skip } from './driver.mjs';
 
 export { can, engine, lacks, skip } from './driver.mjs';
 export * from './native.mjs';
@@ -76,6 +77,15 @@ export function pages(pdf) {
     }
   });
   return [text, ...streams].join('\n').match(/\/Type\s*\/Page(?![s\w])/g)?.length ?? 0;
+}
+
+// The text of a PDF, as poppler's pdftotext reads it, with its ligatures (as Firefox prints
+// "fi") spelled out.
+export function pdftext(pdf) {
+  const run = spawnSync('pdftotext', ['-layout', '-', '-'], { input: pdf });
+  if (run.error?.code === 'ENOENT') skip('pdftotext not found: install poppler-utils');
+  if (run.error || run.status) throw new Error(`pdftotext failed: ${run.error ?? run.stderr}`);
+  return run.stdout.toString('utf8').normalize('NFKC');
 }
 
 const axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

@@ -26,18 +26,26 @@ function expected(strings) {
   const counted = runs.filter((r) => r.complete);
   const persons = counted.length ? [0, 1, 2, 3, 4].map((k) => counted.map((r) => rows(r.out)[k]))
     : [];
-  const titles = persons.flatMap((all, k) => {
-    const places = new Map();
-    for (const { x, y } of all) places.set(`${x},${y}`, (places.get(`${x},${y}`) ?? 0) + 1);
-    return [...[...places].map(([at, count]) => {
-      const [x, y] = at.split(',');
-      return `Person ${k}: old ${x}, young ${y}, ${count} ${count === 1 ? 'student' : 'students'}`;
-    }), `Person ${k}, mean: old ${mean(all, 'x')}, young ${mean(all, 'y')}, ` +
-       `projection ${mean(all, 'projection')}`];
-  });
+  // How many of `all` give each value of `key`, as [value, count].
+  const tallied = (all, key) => {
+    const seen = new Map();
+    for (const p of all) seen.set(key(p), (seen.get(key(p)) ?? 0) + 1);
+    return [...seen];
+  };
+  const students = (count) => `${count} ${count === 1 ? 'student' : 'students'}`;
+  const titles = persons.flatMap((all, k) => [
+    ...tallied(all, (p) => `old ${p.x}, young ${p.y}`).map(([at, count]) =>
+      `Person ${k}: ${at}, ${students(count)}`),
+    ...tallied(all, (p) => p.projection).map(([p, count]) =>
+      `Person ${k}, projection ${p}: ${students(count)}`),
+    `Person ${k}, mean: old ${mean(all, 'x')}, young ${mean(all, 'y')}, ` +
+      `projection ${mean(all, 'projection')}`,
+  ]);
+  // The share of students that put a person off the scale.
   const table = persons.map((all, k) => {
     const off = all.filter((p) => Number(p.x) + Number(p.y) !== 1).length;
-    return [String(k), mean(all, 'x'), mean(all, 'y'), mean(all, 'projection'), String(off)];
+    return [String(k), mean(all, 'x'), mean(all, 'y'), mean(all, 'projection'),
+            `${off} of ${all.length} (${Math.round((100 * off) / all.length)}%)`];
   });
   return { titles: titles.sort(), table, students: counted.map((r) => r.raw),
            out: runs.length - counted.length };

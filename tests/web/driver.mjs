@@ -203,7 +203,9 @@ async function puppeteer() {
         tap: (x, y) => tab.touchscreen.tap(x, y),
         click: (x, y) => tab.mouse.click(x, y),
         reload: () => tab.reload(),
-        pdf: async () => Buffer.from(await tab.pdf({ format: 'A4' })),
+        // Printed as a person prints: on this paper, with the browser's default margins.
+        pdf: async (format) => Buffer.from(await tab.pdf({ format, margin: {
+          top: '10mm', right: '10mm', bottom: '10mm', left: '10mm' } })),
         printmedia: () => tab.emulateMediaType('print'),
         close: () => context.close(),
       });

@@ -42,6 +42,67 @@ for (const s of screens) {
   });
 }
 
+// What a phone shows at an answer, read from the rendered page.
+const phone = (page) => page.eval(() => {
+  const box = (node) => {
+    const b = node.getBoundingClientRect();
+    return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
+  };
+  const now = document.getElementById('now');
+  const scroller = document.querySelector('.console');
+  const text = document.createRange();
+  text.selectNodeContents(now);
+  return {
+    boxes: { yes: box(document.getElementById('yes')), no: box(document.getElementById('no')),
+             picture: box(document.querySelector('#picture > svg')),
+             question: now.textContent ? box(text) : null },
+    question: now.textContent,
+    size: parseFloat(getComputedStyle(now).fontSize),
+    read: now.closest('[aria-hidden="true"]') === null ||
+          now.closest('[aria-live], [role=log], [role=status]') !== null,
+    scrolled: [scrollX, scrollY],
+    sideways: scroller.scrollWidth > scroller.clientWidth,
+    filled: document.getElementById('screen').getBoundingClientRect().height >=
+            scroller.clientHeight - 1,
+    sign: getComputedStyle(scroller).backgroundAttachment.includes('local'),
+  };
+});
+
+test('a phone, tapped: at every answer Yes, No, the question large and the whole picture in ' +
+     'view, and no line of the dialogue cut', async (t) => {
+  if (!can(t, 'phone', 'touch')) return;
+  const viewport = { width: 390, height: 844 };
+  const page = await open(t, { viewport, touch: true });
+  const expected = native(`${ranked}x`);
+  const asked = questions(expected);
+  for (let q = 0; q < 20; q++) {
+    await shows(page, upto(expected, q));
+    await pictured(page, q);
+    const seen = await phone(page);
+    const what = `at answer ${q + 1}`;
+    for (const [name, b] of Object.entries(seen.boxes)) {
+      assert.ok(b && b.left >= 0 && b.top >= 0 && b.right <= viewport.width &&
+                b.bottom <= viewport.height, `${what}: ${name} out of view: ${JSON.stringify(b)}`);
+    }
+    assert.deepEqual(seen.scrolled, [0, 0], what);
+    assert.equal(seen.question, asked[q], what);
+    const high = seen.boxes.question.bottom - seen.boxes.question.top;
+    assert.ok(seen.size >= 20 && high >= 20, `${what}: the question in ${seen.size} px`);
+    assert.equal(seen.read, false, `${what}: the question read twice`);
+    assert.equal(seen.sideways, false, `${what}: a line of the dialogue cut`);
+    if (q === 0) assert.ok(seen.filled, 'an empty band in the screen at the start');
+    const b = seen.boxes[ranked[q] === 'y' ? 'yes' : 'no'];
+    await page.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    await answered(page, q + 1);
+  }
+  // The table is wider than a phone: it scrolls sideways, and its edge says so.
+  await shows(page, native(ranked));
+  const end = await phone(page);
+  assert.equal(end.sideways, true, 'the table fits after all: no sign to test');
+  assert.equal(end.sign, true, 'no sign that the table scrolls sideways');
+  assert.deepEqual(await page.errors(), []);
+});
+
 test('a laptop: the first question and its buttons seen together, with no empty gap', async (t) => {
   const page = await open(t, { viewport: { width: 1280, height: 800 } });
   await shows(page, upto(native(ranked), 0));

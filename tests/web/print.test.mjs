@@ -1,14 +1,29 @@
-// The page on paper: a poll's results and a class view each take one A4 page, printed as the
-// browser prints, and print dark on white in either scheme, without the controls.
+// The page on paper: a poll's results, a poll part way and a class view each take one page, A4
+// or Letter, printed as a browser prints by default, with margins of 10 mm, and read there as
+// text; and print dark on white in either scheme, without the controls.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { can, contradiction, native, open, over, pageurl, pages, pictured, ranked, rows, shows }
-  from './browser.mjs';
+import { can, contradiction, native, open, over, pageurl, pages, pdftext, pictured, ranked, rows,
+  shows, upto } from './browser.mjs';
 
 const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, 'y'.repeat(20)][k % 3]);
+const part = ranked.slice(0, 12);
+const spaced = (...cells) => new RegExp(cells.map((c) => c.replace(/[().]/g, '\\$&'))
+  .join('\\s+'));
+
+// The class's first row, from the native program's degrees: person 0's means, and the share
+// of students that put it off the scale.
+function first() {
+  const all = big.map((answers) => rows(native(answers))[0]);
+  const mean = (f) => String(Number((all.reduce((sum, r) => sum + Number(r[f]), 0) /
+                                     all.length).toFixed(3)));
+  const off = all.filter((r) => Number(r.x) + Number(r.y) !== 1).length;
+  return spaced('0', mean('x'), mean('y'), mean('projection'), `${off} of ${all.length}`,
+                `(${Math.round((100 * off) / all.length)}%)`);
+}
 
 // Each case: what is printed, how it is opened, when it is ready, what paper shows and hides,
-// whose ink must be black, and what else must be read there.
+// whose ink must be black, what else must be read there, and what its printed text holds.
 const cases = [
   {
     name: 'the results of a poll', url: `#answers=${ranked}`,
@@ -30,6 +45,23 @@ const cases = [
       caption: /so far/.test(document.getElementById('picture-caption').textContent),
     }),
     want: () => ({ letters: ranked, address: `${pageurl()}#answers=${ranked}`, caption: false }),
+    // The program's table, the letters and the link, which may break across lines.
+    printed: () => [...rows(native(ranked)).map((r) =>
+      spaced(r.person, r.x, r.y, `(${r.x},${r.y})`, r.projection)), new RegExp(ranked)],
+    link: `${pageurl()}#answers=${ranked}`,
+  },
+  {
+    name: 'a poll part way', url: `#answers=${part}`,
+    ready: async (page) => {
+      await shows(page, upto(native(`${part}x`), 12));
+      await pictured(page, 12);
+    },
+    hidden: ['button', 'progress', '.console', '#results'],
+    shown: ['#picture > svg', '#picture .legend', '#unfinished'],
+    inks: '#picture text, figcaption, #unfinished',
+    read: () => ({ said: document.getElementById('unfinished').textContent }),
+    want: () => ({ said: '12 of 20 answers: the poll is not finished.' }),
+    printed: () => [/12 of 20 answers: the poll is not finished\./, /so far/],
   },
   {
     name: 'a class view', url: `#class=${big.join(',')}`,
@@ -41,19 +73,33 @@ const cases = [
       marks: [...document.querySelectorAll('#class-squares .place, #class-squares .mean')]
         .filter((node) => node.getClientRects().length > 0).length,
     }),
-    // Each person's places, as the native program's degrees give them, and its mean.
-    want: () => ({ marks: [0, 1, 2, 3, 4].reduce((sum, k) => sum + 1 + new Set([...new Set(big)].map((answers) =>
-      Object.values(rows(native(answers))[k]).slice(1, 3).join())).size, 0) }),
+    // Each person's places and projections, as the native program's degrees give them, and its
+    // mean; on paper each person, its ruler, the table with its shares, and the class's size.
+    want: () => ({ marks: [0, 1, 2, 3, 4].reduce((sum, k) => {
+      const printed = [...new Set(big)].map((answers) => rows(native(answers))[k]);
+      return sum + new Set(printed.map((r) => `${r.x},${r.y}`)).size +
+        new Set(printed.map((r) => r.projection)).size + 1;
+    }, 0) }),
+    printed: () => [/40 students\./, ...[0, 1, 2, 3, 4].map((k) => new RegExp(`Person ${k}`)),
+                    /(Projection \(old\)[^]*){5}/, first()],
   },
 ];
 
 for (const c of cases) {
-  test(`printed, ${c.name} takes one A4 page`, async (t) => {
+  test(`printed, ${c.name} takes one page, A4 or Letter, with the browser's margins`,
+       async (t) => {
     if (!can(t, 'pdf')) return;
     for (const scheme of ['light', 'dark']) {
       const page = await open(t, { scheme, url: `${pageurl()}${c.url}` });
       await c.ready(page);
-      assert.equal(pages(await page.pdf()), 1, `${scheme}: pages`);
+      for (const paper of ['A4', 'Letter']) {
+        const what = `${scheme}, ${paper}`;
+        const pdf = await page.pdf(paper);
+        assert.equal(pages(pdf), 1, `${what}: pages`);
+        const text = pdftext(pdf);
+        for (const want of c.printed()) assert.match(text, want, what);
+        if (c.link) assert.ok(text.replace(/\s+/g, '').includes(c.link), `${what}: the link`);
+      }
       await page.close();
     }
   });

@@ -1,5 +1,6 @@
-// The class in numbers, from the native program's degrees: each person's places with their
-// counts, the means, the count off the scale, and what the view says and writes of them.
+// The class in numbers, from the native program's degrees: each person's places and
+// projections with their counts, the means, the share off the scale, and what the view says and
+// writes of them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { decimals, rows, said, tally } from '../../../web/tally.js';
@@ -15,22 +16,26 @@ function run(raw) {
   return { raw, complete, persons };
 }
 
-// Each case: the students' strings, and person 0 as the class put it, with the table's rows.
+// Each case: the students' strings, and person 0 as the class put it (its places and its
+// projections, each with its count), with the table's rows.
 const cases = [
-  { name: 'one student', strings: [ranked], counted: 1, out: 0,
-    places: [[1, 0, 1]], rows: [['0', '1', '0', '1', '0'], ['1', '0.75', '0.25', '0.75', '0'],
-                                ['2', '0.5', '0.5', '0.5', '0'], ['3', '0.25', '0.75', '0.25', '0'],
-                                ['4', '0', '1', '0', '0']] },
+  { name: 'one student', strings: [ranked], counted: 1, out: 0, places: [[1, 0, 1]],
+    projections: [[1, 1]],
+    rows: [['0', '1', '0', '1', '0 of 1 (0%)'], ['1', '0.75', '0.25', '0.75', '0 of 1 (0%)'],
+           ['2', '0.5', '0.5', '0.5', '0 of 1 (0%)'], ['3', '0.25', '0.75', '0.25', '0 of 1 (0%)'],
+           ['4', '0', '1', '0', '0 of 1 (0%)']] },
   { name: 'the same answers twice are two students at one place', strings: [ranked, ranked],
-    counted: 2, out: 0, places: [[1, 0, 2]] },
+    counted: 2, out: 0, places: [[1, 0, 2]], projections: [[1, 2]] },
   { name: 'a contradiction is off the scale', strings: [ranked, contradiction, contradiction],
-    counted: 3, out: 0, places: [[1, 0, 1], [1, 0.25, 2]],
-    row: ['0', '1', '0.167', '0.917', '2'] },
-  { name: 'all yes: everyone off the scale, at the middle', strings: [yes, ranked], counted: 2,
-    out: 0, places: [[1, 1, 1], [1, 0, 1]], row: ['0', '1', '0.5', '0.75', '1'] },
+    counted: 3, out: 0, places: [[1, 0, 1], [1, 0.25, 2]], projections: [[1, 1], [0.875, 2]],
+    row: ['0', '1', '0.167', '0.917', '2 of 3 (67%)'] },
+  { name: 'all yes: off the scale, at the middle', strings: [yes, ranked, ranked], counted: 3,
+    out: 0, places: [[1, 1, 1], [1, 0, 2]], projections: [[0.5, 1], [1, 2]],
+    row: ['0', '1', '0.333', '0.833', '1 of 3 (33%)'] },
   { name: 'incomplete polls are left out', strings: [ranked, 'yyyy', '', ranked.slice(0, 19)],
-    counted: 1, out: 3, places: [[1, 0, 1]] },
-  { name: 'no complete poll', strings: ['yy', ''], counted: 0, out: 2, places: null, rows: [] },
+    counted: 1, out: 3, places: [[1, 0, 1]], projections: [[1, 1]] },
+  { name: 'no complete poll', strings: ['yy', ''], counted: 0, out: 2, places: null,
+    projections: null, rows: [] },
 ];
 
 test('where the class put each person, its means and how many put it off the scale', () => {
@@ -40,10 +45,14 @@ test('where the class put each person, its means and how many put it off the sca
     assert.equal(tallied.out, c.out, c.name);
     assert.deepEqual(tallied.persons[0]?.places.map(({ x, y, count }) => [x, y, count]) ?? null,
                      c.places, c.name);
+    assert.deepEqual(tallied.persons[0]?.projections.map((p) => [p.projection, p.count]) ?? null,
+                     c.projections, c.name);
     if (c.rows) assert.deepEqual(rows(tallied), c.rows, c.name);
     if (c.row) assert.deepEqual(rows(tallied)[0], c.row, c.name);
-    assert.ok(tallied.persons.every((p) => p.places.reduce((sum, { count }) => sum + count, 0) ===
-                                           c.counted), `${c.name}: every student placed`);
+    const all = (marks) => marks.reduce((sum, { count }) => sum + count, 0);
+    assert.ok(tallied.persons.every((p) => all(p.places) === c.counted &&
+                                           all(p.projections) === c.counted),
+              `${c.name}: every student placed`);
   }
 });
 
