@@ -1,5 +1,5 @@
 // The class view: where the class put each person, drawn from the degrees the program holds at
-// each student's run's end, its means and counts, and each student's answers as a link.
+// each student's run's end, its means and counts, and each student's name and answers as a link.
 import { rows as meanrows, plural, said } from './tally.js';
 import { largest, layouts, person } from './person.js';
 import { tablerow } from './dom.js';
@@ -21,8 +21,14 @@ export function classview(section) {
     const { counted, persons } = tallied;
     status.textContent = said(tallied, shown, of);
     section.classList.toggle('empty', !counted.length);
-    students.replaceChildren(...counted.map(({ raw }) => {
+    students.replaceChildren(...counted.map(({ raw, name }) => {
       const li = document.createElement('li');
+      if (name) {
+        const who = document.createElement('span');
+        who.className = 'name';
+        who.textContent = name;
+        li.append(who, ' ');
+      }
       const a = document.createElement('a');
       a.href = link(raw);
       a.textContent = raw;

@@ -1,7 +1,7 @@
 // The program in the page: its WebAssembly compiled once, a fresh instance of it for every
 // run, and the degrees it holds. What passes between the page and the program is all here.
 import agepoll from './agepoll.js';
-import { finished } from './output.js';
+import { finished, table } from './output.js';
 import { keys } from './links.js';
 
 // The WebAssembly from its base64, compiled off the main thread where the browser can.
@@ -73,14 +73,21 @@ export function replay(compiled, bytes) {
   });
 }
 
-// Each of these strings of answers replayed, in slices of a few milliseconds between tasks, so
-// that no task holds the page for long; null once `wanted()` is false.
-export async function replayall(compiled, strings, wanted) {
+// Each of these students' answers replayed, in slices of a few milliseconds between tasks, so
+// that no task holds the page for long; null once `wanted()` is false. Each run: the student,
+// whether its string could be decoded, the letters the program took as answers, whether the
+// poll was complete, the degrees it ended with and, if complete, the table as it printed it.
+export async function replayall(compiled, students, wanted) {
   const runs = [];
   let slice = performance.now();
-  for (const raw of strings) {
-    const { text, persons } = await replay(compiled, keys(raw));
-    runs.push({ raw, persons, complete: finished(text) });
+  for (const { raw, name } of students) {
+    const bytes = keys(raw);
+    const { text, persons } = await replay(compiled, bytes ?? []);
+    const complete = finished(text);
+    const letters = String.fromCharCode(...(bytes ?? []).filter((b) => b === 0x79 || b === 0x6e))
+      .slice(0, 20);
+    runs.push({ raw, name, decodable: bytes !== null, letters, complete, persons,
+                table: complete ? table(text, persons.length) : null });
     if (performance.now() - slice > 12) { // well within a frame, even on a slow phone
       await new Promise((next) => setTimeout(next));
       if (!wanted()) return null;

@@ -1,10 +1,15 @@
-// The results: the table as the program wrote it, the answers given, and a link that holds them.
+// The results: the table as the program wrote it, the answers given, and a link that holds them,
+// to copy, to share where the browser can, and written out.
 import { tablerow } from './dom.js';
 
 export function results(section) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [rows, given, link, address, spelled, copied] =
-    ['rows', 'given', 'link', 'address', 'letters', 'copied'].map(find);
+  const [rows, given, link, address, written, spelled, copied, sharing] =
+    ['rows', 'given', 'link', 'address', 'written', 'letters', 'copied', 'share'].map(find);
+  // A tap on the link written out selects it whole, to copy by hand, once the browser has put
+  // the caret where the tap was.
+  const whole = () => setTimeout(() => written.setSelectionRange(0, written.value.length));
+  for (const type of ['focus', 'click']) written.addEventListener(type, whole);
 
   // `poll.table`: each row's five numbers as the program printed them, once it has;
   // `poll.asked`: each question with the letter that answered it; `href` the link to them all.
@@ -19,6 +24,8 @@ export function results(section) {
     }));
     link.href = href;
     address.textContent = href; // for paper, where a link cannot be followed
+    written.value = href;
+    sharing.hidden = !navigator.share; // a phone's own Share, where the browser has one
     spelled.textContent = letters;
     copied.textContent = '';
   }
@@ -32,5 +39,13 @@ export function results(section) {
     }
   }
 
-  return { show, copy, focus: () => section.querySelector('h2').focus() };
+  async function share() {
+    try {
+      await navigator.share({ title: 'agepoll: my answers', url: link.href });
+    } catch (error) {
+      if (error.name !== 'AbortError') copied.textContent = 'Sharing is not allowed here.';
+    }
+  }
+
+  return { show, copy, share, focus: () => section.querySelector('h2').focus() };
 }

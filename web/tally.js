@@ -17,14 +17,14 @@ function counts(all, key, make) {
   return [...groups.values()].map(({ first, count }) => make(first, count));
 }
 
-// `runs`: each student's `{ raw, complete, persons }`, the persons' degrees as the program holds
-// them at the run's end. Only complete polls count.
+// `runs`: each student's `{ raw, name, letters, complete, persons, ... }`, the persons' degrees
+// as the program holds them at the run's end. Only complete polls count.
 export function tally(runs) {
   const counted = runs.filter((r) => r.complete);
   const persons = (counted[0]?.persons ?? []).map((_, k) => counted.map((r) => r.persons[k]));
   return {
     counted,
-    out: runs.length - counted.length,
+    left: runs.filter((r) => !r.complete),
     persons: persons.map((all) => ({
       places: counts(all, (p) => `${p.x},${p.y}`, ({ x, y }, count) => ({ x, y, count })),
       projections: counts(all, (p) => p.projection,
@@ -36,15 +36,25 @@ export function tally(runs) {
   };
 }
 
+// A link left out, as the teacher can ask its student again: its name, and what it holds.
+export function leftout({ name, letters, decodable }) {
+  const holds = !decodable ? 'a link that cannot be decoded'
+    : letters.length ? `${letters.length} of 20 answers` : 'a link with no answers';
+  return name ? `${name}: ${holds}` : holds;
+}
+
 // What the view says of a class: how many links were shown of how many, how many students
-// counted, and how many links were left out.
-export function said({ counted, out }, shown, of) {
+// counted, and which links were left out, those alike once with their number.
+export function said({ counted, left }, shown, of) {
   const lines = [];
   if (of > shown) lines.push(`The first ${shown} of ${of} links are shown.`);
   lines.push(`${plural(counted.length, 'student', 'students')}.`);
-  if (out) {
-    lines.push(`${plural(out, 'link', 'links')} with fewer than 20 answers ` +
-               `${out === 1 ? 'was' : 'were'} left out.`);
+  if (left.length) {
+    const alike = new Map();
+    for (const run of left) alike.set(leftout(run), (alike.get(leftout(run)) ?? 0) + 1);
+    const each = [...alike].map(([what, count]) => (count > 1 ? `${what} (${count} links)` : what));
+    lines.push(`${plural(left.length, 'link', 'links')} with fewer than 20 answers ` +
+               `${left.length === 1 ? 'was' : 'were'} left out: ${each.join('; ')}.`);
   }
   return lines.join(' ');
 }

@@ -1,12 +1,13 @@
 // Makes the one self-contained page that fetches nothing, from web/agepoll.html: the page's
 // modules joined by esbuild from their entry, web/start.js, with the program's own module that
-// Emscripten built; the style; the program's WebAssembly in base64, in the element that names
-// agepoll.wasm; and the license in a comment at its top. Its Content-Security-Policy names
+// Emscripten built, and the npm packages they import; the style; the program's WebAssembly in
+// base64, in the element that names agepoll.wasm; and in a comment at its top the license, and
+// each package's with its name and version. Its Content-Security-Policy names
 // the script and the style by their SHA-256, and nothing else may run. Also writes a depfile
 // of everything the page was made from.
 //   node page.mjs PAGE PROGRAM WASM LICENSE OUT
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -42,36 +43,59 @@ const bundle = await esbuild.build({
 const inputs = Object.keys(bundle.metafile.inputs).filter((p) => !p.startsWith('program:'))
   .map((p) => resolve(root, p));
 
+// Each npm package joined in, with its license: its license file, or else the notice that opens
+// the file joined in, its comment marks and rules taken away.
+const packages = new Map();
+for (const input of inputs) {
+  const m = /^(.*\/node_modules\/(?:@[^/]+\/)?[^/]+)\//.exec(input);
+  if (m && !packages.has(m[1])) packages.set(m[1], input);
+}
+const notices = [...packages].map(([folder, file]) => {
+  const { name, version, license } = JSON.parse(readFileSync(join(folder, 'package.json')));
+  const named = ['LICENSE', 'LICENSE.md', 'LICENSE.txt', 'LICENCE', 'license']
+    .map((f) => join(folder, f)).find(existsSync);
+  const opening = /^(?:\s*\/\/.*\n)+/.exec(readFileSync(file, 'utf8'))?.[0]
+    .split('\n').map((line) => line.replace(/^\s*\/\/ ?/, '')).filter((line) => !/^-+$/.test(line))
+    .join('\n').trim();
+  const text = named ? readFileSync(named, 'utf8').trim() : opening;
+  if (!text) fail(`${name} ${version} (${license}) comes with no license to put in the page`);
+  return `This page holds ${name} ${version}, under its license (${license}):\n\n${text}\n`;
+});
+
 const text = (path) => readFileSync(path, 'utf8');
 const sha256 = (body) => `'sha256-${createHash('sha256').update(body).digest('base64')}'`;
 // Only "</script" would end a script early; in a string or a regular expression it means the
 // same escaped.
 const script = bundle.outputFiles[0].text.replaceAll('</script', '<\\/script');
 const style = text(join(web, 'page.css'));
-if (text(license).includes('--')) fail(`${license}: "--" cannot stand in an HTML comment`);
+const licenses = [text(license), ...notices].join('\n');
+if (licenses.includes('--')) fail('"--" cannot stand in an HTML comment, as a license does');
 
-// Each of these must stand in the page once.
+// The page's own links, each of which must stand in it once, in place of what they name: first
+// with nothing in the script and the style, so that the page around them is checked alone.
 let html = text(page);
 const put = (what, by) => {
   if (html.split(what).length !== 2) fail(`not once in the page: ${what}`);
   html = html.replace(what, () => by);
 };
-put('<!doctype html>\n', `<!doctype html>\n<!--\n${text(license)}-->\n`);
-put('<link rel="stylesheet" href="page.css">', `<style>\n${style}</style>`);
+put('<!doctype html>\n', `<!doctype html>\n<!--\n${licenses}-->\n`);
+put('<link rel="stylesheet" href="page.css">', '<style>STYLE</style>');
 put('<script id="agepoll-wasm" type="application/octet-stream" src="agepoll.wasm"></script>',
-    `<script id="agepoll-wasm" type="application/octet-stream">${
-      readFileSync(wasm).toString('base64')}</script>`);
-put('<script type="module" src="start.js"></script>', `<script type="module">\n${script}</script>`);
+    '<script id="agepoll-wasm" type="application/octet-stream">WASM</script>');
+put('<script type="module" src="start.js"></script>', '<script type="module">SCRIPT</script>');
 put('SCRIPTS', sha256(`\n${script}`));
 put('STYLES', sha256(`\n${style}`));
 
 // Nothing left that the page would fetch, and nothing to run but what the policy names.
-const left = html.match(/<(script|link|img|iframe)\b[^>]*\b(src|href)=/);
+const left = html.match(/<(script|link|img|iframe)\b[^>]*\b(src|href)="(?!data:)/);
 if (left) fail(`left to fetch: ${left[0]}`);
 const scripts = [...html.matchAll(/<script\b(?![^>]*type="application\/octet-stream")/g)];
 if (scripts.length !== 1 || html.match(/<style\b/g).length !== 1) {
   fail('one script and one style are all the policy names');
 }
+put('<style>STYLE</style>', `<style>\n${style}</style>`);
+put('>WASM</script>', `>${readFileSync(wasm).toString('base64')}</script>`);
+put('<script type="module">SCRIPT</script>', `<script type="module">\n${script}</script>`);
 
 writeFileSync(out, html);
 const escaped = (p) => p.replaceAll(' ', '\\ ');

@@ -2,14 +2,18 @@
 // for a test file and ended with it, and what they look for on the page; and, from native.mjs,
 // the native program that they hold the page to.
 import { spawnSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { mkdtempSync, writeFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { createRequire } from 'node:module';
 import { after, before } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
 import { launch, skip } from './driver.mjs';
 
-export { can, engine, lacks, skip } from './driver.mjs';
+export { can, engine, lacks, load, skip } from './driver.mjs';
 export * from './native.mjs';
 
 let browser;
@@ -21,6 +25,23 @@ export function pageurl() {
   const file = process.env.AGEPOLL_WEB_PAGE;
   if (!file) throw new Error('AGEPOLL_WEB_PAGE names no page to test');
   return pathToFileURL(file).href;
+}
+
+// The page under test served on the loopback, as a teacher's laptop serves it to a class, for the
+// test `t`: its address there.
+export async function served(t) {
+  const page = await readFile(process.env.AGEPOLL_WEB_PAGE);
+  const server = createServer((request, response) => {
+    const found = request.url.split(/[?#]/)[0] === '/agepoll.html';
+    response.writeHead(found ? 200 : 404, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.end(found ? page : 'not found');
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  t.after(() => new Promise((done) => {
+    server.closeAllConnections(); // a browser's kept open
+    server.close(done);
+  }));
+  return `http://127.0.0.1:${server.address().port}/agepoll.html`;
 }
 
 // The page opened in the engine for the test `t`, from disk unless another address is given,
@@ -86,6 +107,16 @@ export function pdftext(pdf) {
   if (run.error?.code === 'ENOENT') skip('pdftotext not found: install poppler-utils');
   if (run.error || run.status) throw new Error(`pdftotext failed: ${run.error ?? run.stderr}`);
   return run.stdout.toString('utf8').normalize('NFKC');
+}
+
+// What a QR code's reader reads in a PNG, as zbar's zbarimg reads it: one text a code found.
+export function qrcodes(png) {
+  const file = join(mkdtempSync(join(tmpdir(), 'agepoll-')), 'shot.png');
+  writeFileSync(file, png);
+  const run = spawnSync('zbarimg', ['--raw', '-q', file]);
+  if (run.error?.code === 'ENOENT') skip('zbarimg not found: install zbar-tools');
+  if (run.error || run.status > 4) throw new Error(`zbarimg failed: ${run.error ?? run.stderr}`);
+  return run.stdout.toString('utf8').split('\n').filter(Boolean); // 4: found none
 }
 
 const axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

@@ -21,8 +21,9 @@ function bytes(raw) {
 }
 
 // What the view must show for these strings, from the native program's degrees.
-function expected(strings) {
-  const runs = strings.map((raw) => ({ raw, ...nativerun(bytes(raw)) }));
+function expected(strings, names = []) {
+  const runs = strings.map((raw, k) => ({ raw, name: names[k] ?? null,
+                                          ...nativerun(bytes(raw)) }));
   const counted = runs.filter((r) => r.complete);
   const persons = counted.length ? [0, 1, 2, 3, 4].map((k) => counted.map((r) => rows(r.out)[k]))
     : [];
@@ -47,9 +48,23 @@ function expected(strings) {
     return [String(k), mean(all, 'x'), mean(all, 'y'), mean(all, 'projection'),
             `${off} of ${all.length} (${Math.round((100 * off) / all.length)}%)`];
   });
-  return { titles: titles.sort(), table, students: counted.map((r) => r.raw),
-           out: runs.length - counted.length };
-}
+  // Each link left out, with its name and what it holds, as the teacher reads it.
+  const each = runs.filter((r) => !r.complete).map(({ raw, name }) => {
+    let holds;
+    try {
+      const count = [...decodeURIComponent(raw)].filter((c) => c === 'y' || c === 'n').length;
+      holds = count ? `${count} of 20 answers` : 'a link with no answers';
+    } catch {
+      holds = 'a link that cannot be decoded';
+    }
+    return name ? `${name}: ${holds}` : holds;
+  });
+  const left = [...new Set(each)].map((what) => {
+    const count = each.filter((e) => e === what).length;
+    return count > 1 ? `${what} (${count} links)` : what;
+  });
+  return { titles: titles.sort(), table, students: counted.map((r) => r.raw), left,
+           out: each.length };}
 
 // What the view shows, once drawn.
 async function shown(page) {
@@ -69,17 +84,18 @@ async function shown(page) {
   }));
 }
 
-function held(got, strings, what) {
-  const want = expected(strings);
+function held(got, strings, what, names) {
+  const want = expected(strings, names);
   assert.deepEqual(got.titles, want.titles, `${what}: titles`);
   assert.deepEqual(got.table, want.table, `${what}: table`);
   assert.deepEqual(got.students, want.students, `${what}: students`);
   assert.deepEqual(got.links, want.students.map((raw) => new URL(`#answers=${raw}`, pageurl())
     .href), `${what}: links`);
   assert.match(got.status, new RegExp(`^${want.students.length} students?\\.`), what);
-  const out = want.out === 1 ? '1 link with fewer than 20 answers was left out.'
-    : `${want.out} links with fewer than 20 answers were left out.`;
-  assert.equal(got.status.includes(out), want.out > 0, `${what}: ${got.status}`);
+  const count = want.out;
+  const out = `${count} ${count === 1 ? 'link' : 'links'} with fewer than 20 answers ` +
+    `${count === 1 ? 'was' : 'were'} left out: ${want.left.join('; ')}.`;
+  assert.equal(got.status.includes(out), count > 0, `${what}: ${got.status}`);
   assert.equal(got.poll, 0, `${what}: the poll shown beside the class`);
   assert.equal(got.injected, 0, `${what}: markup put in`);
 }
@@ -119,6 +135,7 @@ const chat = `[09:01] Anna: mine is ${pageurl()}#answers=${ranked} ok?
 `;
 const pasted = [ranked, contradiction, ranked, 'yyyy', 'y'.repeat(20), 'n'.repeat(20),
                 `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`, ''];
+const senders = ['Anna', 'Ben', 'Cleo', 'Dan', 'Eve', 'Eve', '', 'Finn', 'Finn'];
 
 // The text pasted into the box, opened at the foot of the poll, and Show the class pressed.
 async function paste(page, text) {
@@ -134,8 +151,8 @@ test('by a paste: the links among a chat log, and the address holds them', async
   const page = await open(t);
   await paste(page, chat);
   const got = await shown(page);
-  held(got, pasted, 'pasted');
-  assert.equal(got.hash, `#class=${pasted.join(',')}`);
+  held(got, pasted, 'pasted', senders);
+  assert.equal(got.hash, `#class=${pasted.join(',')}&names=${senders.join(',')}`);
   assert.equal(await page.focused(), 'class-title');
   assert.deepEqual(await page.errors(), []);
 });

@@ -69,7 +69,7 @@ function program(setting, names, why) {
 }
 
 // A module of an npm package; missing only when the package itself is not found.
-async function load(name) {
+export async function load(name) {
   try {
     return await import(name);
   } catch (error) {
@@ -203,6 +203,7 @@ async function puppeteer() {
         tap: (x, y) => tab.touchscreen.tap(x, y),
         click: (x, y) => tab.mouse.click(x, y),
         reload: () => tab.reload(),
+        screenshot: async () => Buffer.from(await tab.screenshot({ type: 'png' })),
         // Printed as a person prints: on this paper, with the browser's default margins.
         pdf: async (format) => Buffer.from(await tab.pdf({ format, margin: {
           top: '10mm', right: '10mm', bottom: '10mm', left: '10mm' } })),
@@ -302,6 +303,7 @@ async function webkit() {
         down: (key) => actions().keyDown(code(key)).perform(),
         up: (key) => actions().keyUp(code(key)).perform(),
         click: pointer,
+        screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
         reload: async () => {
           await driver.navigate().refresh();
           await driver.executeScript(watch);

@@ -154,7 +154,7 @@ test('the page runs its own script and style alone: markup slipped in runs nothi
   const policy = await page.eval(() =>
     document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
   assert.equal(policy, "default-src 'none'; script-src 'wasm-unsafe-eval' " +
-               `${hash(script)}; style-src ${hash(style)}`);
+               `${hash(script)}; style-src ${hash(style)}; img-src data:`);
   assert.deepEqual(await page.errors(), [], 'a violation by the page itself');
   await page.eval(() => document.body.insertAdjacentHTML('beforeend',
     '<img src="data:," onerror="window.hacked = 1"><b onclick="window.hacked = 1">b</b>' +

@@ -3,7 +3,7 @@
 // writes of them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { decimals, rows, said, tally } from '../../../web/tally.js';
+import { decimals, leftout, rows, said, tally } from '../../../web/tally.js';
 import { contradiction, nativerun, ranked, rows as printed } from '../native.mjs';
 
 const yes = 'y'.repeat(20);
@@ -13,7 +13,8 @@ function run(raw) {
   const { out, complete } = nativerun(raw);
   const persons = printed(out).map((r) => ({ person: r.person, x: Number(r.x), y: Number(r.y),
                                              projection: Number(r.projection) }));
-  return { raw, complete, persons };
+  return { raw, name: null, decodable: true, letters: raw.replace(/[^yn]/g, '').slice(0, 20),
+           complete, persons };
 }
 
 // Each case: the students' strings, and person 0 as the class put it (its places and its
@@ -42,7 +43,7 @@ test('where the class put each person, its means and how many put it off the sca
   for (const c of cases) {
     const tallied = tally(c.strings.map(run));
     assert.equal(tallied.counted.length, c.counted, c.name);
-    assert.equal(tallied.out, c.out, c.name);
+    assert.equal(tallied.left.length, c.out, c.name);
     assert.deepEqual(tallied.persons[0]?.places.map(({ x, y, count }) => [x, y, count]) ?? null,
                      c.places, c.name);
     assert.deepEqual(tallied.persons[0]?.projections.map((p) => [p.projection, p.count]) ?? null,
@@ -56,18 +57,34 @@ test('where the class put each person, its means and how many put it off the sca
   }
 });
 
-test('what the view says of a class', () => {
+test('a link left out, named as the teacher can ask its student again', () => {
   const cases = [
-    { counted: 1, out: 0, shown: 1, of: 1, says: '1 student.' },
-    { counted: 2, out: 1, shown: 3, of: 3, says: '2 students. 1 link with fewer than 20 answers ' +
-                                                 'was left out.' },
-    { counted: 0, out: 2, shown: 2, of: 2, says: '0 students. 2 links with fewer than 20 answers ' +
-                                                 'were left out.' },
-    { counted: 10, out: 990, shown: 1000, of: 1200, says: 'The first 1000 of 1200 links are ' +
-      'shown. 10 students. 990 links with fewer than 20 answers were left out.' },
+    { run: { name: 'Dev', letters: 'y'.repeat(11), decodable: true }, says: 'Dev: 11 of 20 answers' },
+    { run: { name: null, letters: 'yn', decodable: true }, says: '2 of 20 answers' },
+    { run: { name: 'Eve', letters: '', decodable: true }, says: 'Eve: a link with no answers' },
+    { run: { name: null, letters: '', decodable: false }, says: 'a link that cannot be decoded' },
+    { run: { name: 'Finn, "F"', letters: '', decodable: false },
+      says: 'Finn, "F": a link that cannot be decoded' },
+  ];
+  for (const c of cases) assert.equal(leftout(c.run), c.says);
+});
+
+test('what the view says of a class', () => {
+  const dev = { name: 'Dev', letters: 'y'.repeat(11), decodable: true };
+  const empty = { name: null, letters: '', decodable: true };
+  const cases = [
+    { counted: 1, left: [], shown: 1, of: 1, says: '1 student.' },
+    { counted: 2, left: [dev], shown: 3, of: 3,
+      says: '2 students. 1 link with fewer than 20 answers was left out: Dev: 11 of 20 answers.' },
+    { counted: 0, left: [dev, empty], shown: 2, of: 2,
+      says: '0 students. 2 links with fewer than 20 answers were left out: Dev: 11 of 20 ' +
+            'answers; a link with no answers.' },
+    { counted: 10, left: [empty, dev, empty], shown: 1000, of: 1200, says: 'The first 1000 of ' +
+      '1200 links are shown. 10 students. 3 links with fewer than 20 answers were left out: a ' +
+      'link with no answers (2 links); Dev: 11 of 20 answers.' },
   ];
   for (const c of cases) {
-    assert.equal(said({ counted: Array(c.counted), out: c.out }, c.shown, c.of), c.says);
+    assert.equal(said({ counted: Array(c.counted), left: c.left }, c.shown, c.of), c.says);
   }
 });
 

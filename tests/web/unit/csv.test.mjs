@@ -1,0 +1,47 @@
+// The class as a spreadsheet, read back by a CSV parser: a header, a row a student counted with
+// its name, the letters the program took and each person's degrees as the program printed them;
+// names with commas and quotes kept whole, and no cell that a spreadsheet would run.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { csv, filename } from '../../../web/csv.js';
+import { load } from '../driver.mjs';
+import { contradiction, native, ranked, rows } from '../native.mjs';
+
+const { parse } = await load('csv-parse/sync'); // skipped without it
+
+// A student as the page counts it: its name, the letters and the table the program printed.
+const student = (name, answers) => ({ name, letters: answers, table: rows(native(answers))
+  .map((r) => [r.person, r.x, r.y, `(${r.x},${r.y})`, r.projection]) });
+
+test('a header, then each student counted, in the order shown, as the program printed it', () => {
+  const students = [
+    student('Anna', ranked),
+    student(null, contradiction),
+    student('O\'Brien, "Dev"', 'y'.repeat(20)),
+    student('=HYPERLINK("http://x")', ranked),
+    student('+1', ranked),
+    student('-2', ranked),
+    student('@me', ranked),
+    student('Zoë\nLine', ranked),
+  ];
+  const text = csv({ counted: students });
+  assert.ok(text.startsWith('\ufeff'), 'no UTF-8 mark for a spreadsheet');
+  assert.ok(text.endsWith('\r\n'));
+  assert.equal(filename, 'agepoll-class.csv');
+  const [head, ...read] = parse(text, { bom: true, relax_column_count: false });
+  assert.deepEqual(head.slice(0, 5), ['name', 'answers', 'person 0 old', 'person 0 young',
+                                      'person 0 projection']);
+  assert.equal(head.length, 2 + 5 * 3);
+  const names = ['Anna', '', 'O\'Brien, "Dev"', '\'=HYPERLINK("http://x")', '\'+1', '\'-2', '\'@me',
+                 'Zoë\nLine'];
+  assert.deepEqual(read.map((row) => row[0]), names);
+  read.forEach((row, k) => {
+    const { letters, table } = students[k];
+    assert.deepEqual(row.slice(1), [letters, ...table.flatMap((r) => [r[1], r[2], r[4]])],
+                     `row ${k + 1}`);
+  });
+});
+
+test('no student, the header alone', () => {
+  assert.equal(parse(csv({ counted: [] }), { bom: true }).length, 1);
+});
