@@ -4,8 +4,8 @@
 // of the time from opening it to the first question, and from a key to the next question on
 // the screen and to the picture drawn anew; in Chromium also with the CPU six times slower, as
 // on a low-end phone; the class view of 40 and of 1000 links from the click to the view drawn;
-// Present's step, from the key to the next person's square drawn; and Back from the click to the
-// screen drawn again.
+// Present's step, from the key to the next person's square drawn; a class of 40 named links from
+// the click to its CSV made; and Back from the click to the screen drawn again.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
@@ -61,6 +61,20 @@ function showclass(text) {
       requestAnimationFrame(() => done(performance.now() - start));
     }).observe(section, { attributes: true });
     document.getElementById('show-class').click();
+  });
+}
+
+// In the page, with a class of named links drawn: from the click on Download CSV to the file's
+// text made, caught where the page hands it to the browser.
+function download() {
+  const start = performance.now();
+  return new Promise((done) => {
+    URL.createObjectURL = (blob) => {
+      blob.text().then(() => done(performance.now() - start));
+      return 'about:blank';
+    };
+    HTMLAnchorElement.prototype.click = () => {};
+    document.getElementById('download').click();
   });
 }
 
@@ -150,6 +164,19 @@ async function measure() {
   }
   console.log(`${engine}: Present, a step from the key to the square drawn, ${ms(presented)} ` +
               `(aim: 16 ms; median of ${presented.length})`);
+  const chat = Array.from({ length: 40 }, (_, k) =>
+    `[24/12/2026, 09:${String(k).padStart(2, '0')}] Student ${k}: ${url}#answers=` +
+    [ranked, 'y'.repeat(20)][k % 2]).join('\n');
+  const shown = [], kept = [];
+  for (let r = 0; r < 5; r++) {
+    const page = await browser.open({ url });
+    await page.wait(first);
+    shown.push(await page.eval(showclass, chat));
+    kept.push(await page.eval(download));
+    await page.close();
+  }
+  console.log(`${engine}: a class of 40 named links, from the click to the view drawn, ` +
+              `${ms(shown)}, and to its CSV, ${ms(kept)} (aim: 500 ms)`);
   const page = await browser.open({ url: `${url}#answers=${ranked}` });
   await page.wait(() => document.getElementById('screen').textContent.includes('Press any'));
   const backs = await page.eval(back, ranked);

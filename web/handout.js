@@ -34,6 +34,11 @@ export function handout(section) {
       title.textContent = "Open this page with your phone's camera";
       box.replaceChildren(code(base(href)));
       said.textContent = base(href);
+      // An address of this computer's own, which a phone would take for its own.
+      if (/^(localhost|127\.[\d.]+|\[::1\])$/.test(url.hostname)) {
+        said.append(": this computer's own address, which no phone can open; open the page " +
+                    "here at this computer's address on the class's network instead.");
+      }
       return;
     }
     title.textContent = 'Serve this page to hand it out';

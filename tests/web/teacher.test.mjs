@@ -72,13 +72,17 @@ test('no Share where the browser cannot; Copy, and the link written out to selec
   assert.equal(await page.hidden('#share'), true);
   assert.equal(await page.hidden('#copy'), false);
   await press(page, '#written');
-  const chosen = await page.eval(() => {
+  const link = `${pageurl()}#answers=${ranked}`;
+  const chosen = () => page.eval(() => {
     const field = document.getElementById('written');
     return [field.value, field.readOnly, field.value.slice(field.selectionStart,
                                                            field.selectionEnd)];
   });
-  const link = `${pageurl()}#answers=${ranked}`;
-  assert.deepEqual(chosen, [link, true, link]);
+  await page.wait((whole) => {
+    const field = document.getElementById('written');
+    return field.value.slice(field.selectionStart, field.selectionEnd) === whole;
+  }, link).catch(async () => assert.deepEqual(await chosen(), [link, true, link]));
+  assert.deepEqual(await chosen(), [link, true, link]);
 });
 
 // A chat as the three kinds write it, with a name that holds a comma and a quote, one that
