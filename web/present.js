@@ -7,24 +7,18 @@ import { tablerow } from './dom.js';
 
 export const steps = 6; // persons 0 to 4, then the table
 
-const heads = ['Person', 'Mean old', 'Mean young', 'Mean projection', 'Off the scale'];
-
-function table(tallied) {
+// The class's table, its head `head` as the class view has it.
+function table(tallied, head) {
   const node = document.createElement('table');
-  const caption = node.createCaption();
-  caption.textContent = `Each person's means over the class of ${tallied.counted.length}`;
-  const head = node.createTHead().insertRow();
-  for (const text of heads) {
-    const th = document.createElement('th');
-    th.scope = 'col';
-    th.textContent = text;
-    head.append(th);
-  }
+  node.createCaption().textContent =
+    `Each person's means over the class of ${tallied.counted.length}`;
+  node.append(head.cloneNode(true));
   node.createTBody().append(...rows(tallied).map(tablerow));
   return node;
 }
 
-export function present(section) {
+// Present in `section`, the class view's table's head `head` for its own.
+export function present(section, head) {
   const find = (id) => section.querySelector(`#${id}`);
   const [view, title, said, previous, next] =
     ['present-view', 'present-title', 'present-step', 'present-previous', 'present-next']
@@ -37,7 +31,7 @@ export function present(section) {
     const persons = tallied.persons;
     title.textContent = at < persons.length ? `Person ${at}` : "The class's means";
     view.replaceChildren(at < persons.length
-      ? person(at, persons[at], largest(persons), layouts.present) : table(tallied));
+      ? person(at, persons[at], largest(persons), layouts.present) : table(tallied, head));
     said.textContent = `${at + 1} of ${steps}`;
     const focused = document.activeElement;
     previous.disabled = at === 0;

@@ -24,7 +24,7 @@ const views = {
   picture: picture(byid('picture'), byid('picture-caption')),
   results: results(byid('results')),
   class: classview(byid('class')),
-  present: present(byid('present')),
+  present: present(byid('present'), document.querySelector('#class thead')),
   handout: handout(byid('handout')),
 };
 

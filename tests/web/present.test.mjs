@@ -100,7 +100,8 @@ for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720
     await at(0);
     await press(page, '#present-leave');
     await page.wait(() => document.getElementById('present').hidden &&
-                          document.activeElement?.id === 'present-open' && !document.fullscreenElement);
+                          document.activeElement?.id === 'present-open' &&
+                          !document.fullscreenElement);
     assert.deepEqual(await page.errors(), []);
   });
 }

@@ -59,7 +59,8 @@ test('where the class put each person, its means and how many put it off the sca
 
 test('a link left out, named as the teacher can ask its student again', () => {
   const cases = [
-    { run: { name: 'Dev', letters: 'y'.repeat(11), decodable: true }, says: 'Dev: 11 of 20 answers' },
+    { run: { name: 'Dev', letters: 'y'.repeat(11), decodable: true },
+      says: 'Dev: 11 of 20 answers' },
     { run: { name: null, letters: 'yn', decodable: true }, says: '2 of 20 answers' },
     { run: { name: 'Eve', letters: '', decodable: true }, says: 'Eve: a link with no answers' },
     { run: { name: null, letters: '', decodable: false }, says: 'a link that cannot be decoded' },
