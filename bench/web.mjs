@@ -28,7 +28,7 @@ console.log(`page: ${kb(bytes.length)}, gzipped ${kb(gzipSync(bytes, { level: 9 
 // picture drawn after it.
 function answer() {
   const screen = document.getElementById('screen');
-  const figure = document.getElementById('picture');
+  const figure = document.querySelector('#picture > svg'); // the picture itself, not its words
   const times = { screen: [], picture: [] };
   let chain = Promise.resolve();
   for (let q = 0; q < 20; q++) {
