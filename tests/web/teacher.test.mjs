@@ -4,8 +4,8 @@
 // as a spreadsheet, read back and held to the native program's degrees.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { contradiction, load, nativerun, open, pageurl, press, qrcodes, ranked, rows, served }
-  from './browser.mjs';
+import { contradiction, load, nativerun, open, pageurl, press, qrcodes, ranked, rows, served,
+  violations } from './browser.mjs';
 
 const { parse } = await load('csv-parse/sync');
 
@@ -25,6 +25,7 @@ test('served, Hand out shows a code that a camera reads as the page\'s own addre
     const height = await page.eval(() => innerHeight);
     assert.ok(box[3] >= height / 3, `the code ${box[3]} px high of ${height}`);
     assert.deepEqual(qrcodes(await page.screenshot()), [address]);
+    assert.deepEqual(await violations(page), [], 'axe-core');
     await page.press('Escape');
     await page.wait(() => document.getElementById('handout').hidden);
     assert.equal(await page.focused(), 'handout-open');
