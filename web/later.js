@@ -8,20 +8,15 @@ export function cancel(name) {
   waiting.delete(name);
 }
 
-export function frame(name, run) {
+// `run` once `start` calls it back, unless `stop` is given its handle first.
+function wait(name, run, start, stop) {
   cancel(name);
-  const id = requestAnimationFrame(() => {
+  const id = start(() => {
     waiting.delete(name);
     run();
   });
-  waiting.set(name, () => cancelAnimationFrame(id));
+  waiting.set(name, () => stop(id));
 }
 
-export function task(name, run) {
-  cancel(name);
-  const id = setTimeout(() => {
-    waiting.delete(name);
-    run();
-  });
-  waiting.set(name, () => clearTimeout(id));
-}
+export const frame = (name, run) => wait(name, run, requestAnimationFrame, cancelAnimationFrame);
+export const task = (name, run) => wait(name, run, setTimeout, clearTimeout);

@@ -56,7 +56,7 @@ export async function run(compiled, { write, clear, key }) {
 // A run with no screen: the program fed `bytes` until it waits for a key with none left, or
 // ends. What it wrote, and the degrees it then holds; the run is left where it waits.
 export function replay(compiled, bytes) {
-  const keys = [...bytes];
+  const fed = [...bytes];
   let written = [];
   return new Promise((done, fail) => {
     const stop = (program) => done({ text: new TextDecoder().decode(new Uint8Array(written)),
@@ -65,7 +65,7 @@ export function replay(compiled, bytes) {
       write: (byte) => written.push(byte),
       clear: () => (written = []),
       key: (program) => {
-        if (keys.length) return Promise.resolve(keys.shift());
+        if (fed.length) return Promise.resolve(fed.shift());
         stop(program);
         return new Promise(() => {}); // never
       },

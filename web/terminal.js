@@ -30,17 +30,17 @@ export function screen(pre) {
   const scroller = pre.parentElement;
   let bytes = [];
   let decoder = new TextDecoder();
+  const clear = () => {
+    bytes = [];
+    pre.textContent = '';
+  };
   return {
     write: (byte) => bytes.push(byte),
-    clear() {
-      bytes = [];
-      pre.textContent = '';
-    },
+    clear,
     // A fresh screen, for a fresh run.
     reset() {
-      bytes = [];
       decoder = new TextDecoder();
-      pre.textContent = '';
+      clear();
     },
     // What was written since the last show, added; the newest line scrolled into view as the
     // next frame is drawn, not laid out at once for it.

@@ -77,6 +77,16 @@ export const pictured = (page, count) => page.wait(
 export const answered = (page, count) => page.wait(
   (n) => document.getElementById('progress').value === n, count, `${count} answers`);
 
+// Text pasted into a box of the teacher's (the class's links, or the late ones), and its button
+// pressed.
+export async function paste(page, text, box = '#links', button = '#show-class') {
+  await page.eval(({ selector, value }) => {
+    document.getElementById('gather').open = true;
+    document.querySelector(selector).value = value;
+  }, { selector: box, value: text });
+  await press(page, button);
+}
+
 // A pointer's click at the middle of what `selector` finds, scrolled into view if it is not, as
 // a person clicks it.
 export async function press(page, selector) {
@@ -100,23 +110,29 @@ export function pages(pdf) {
   return [text, ...streams].join('\n').match(/\/Type\s*\/Page(?![s\w])/g)?.length ?? 0;
 }
 
+// What a Debian program that reads the page's output gives for `args` and `input`, when its
+// exit status is one of `ok`; the test is skipped where the program is not installed.
+function reader(command, pkg, args, input, ok = [0]) {
+  const run = spawnSync(command, args, { input });
+  if (run.error?.code === 'ENOENT') skip(`${command} not found: install ${pkg}`);
+  if (run.error || !ok.includes(run.status)) {
+    throw new Error(`${command} failed: ${run.error ?? run.stderr}`);
+  }
+  return run.stdout.toString('utf8');
+}
+
 // The text of a PDF, as poppler's pdftotext reads it, with its ligatures (as Firefox prints
 // "fi") spelled out.
-export function pdftext(pdf) {
-  const run = spawnSync('pdftotext', ['-layout', '-', '-'], { input: pdf });
-  if (run.error?.code === 'ENOENT') skip('pdftotext not found: install poppler-utils');
-  if (run.error || run.status) throw new Error(`pdftotext failed: ${run.error ?? run.stderr}`);
-  return run.stdout.toString('utf8').normalize('NFKC');
-}
+export const pdftext = (pdf) =>
+  reader('pdftotext', 'poppler-utils', ['-layout', '-', '-'], pdf).normalize('NFKC');
 
 // What a QR code's reader reads in a PNG, as zbar's zbarimg reads it: one text a code found.
 export function qrcodes(png) {
   const file = join(mkdtempSync(join(tmpdir(), 'agepoll-')), 'shot.png');
   writeFileSync(file, png);
-  const run = spawnSync('zbarimg', ['--raw', '-q', file]);
-  if (run.error?.code === 'ENOENT') skip('zbarimg not found: install zbar-tools');
-  if (run.error || run.status > 4) throw new Error(`zbarimg failed: ${run.error ?? run.stderr}`);
-  return run.stdout.toString('utf8').split('\n').filter(Boolean); // 4: found none
+  // Its status 4: it found no code.
+  return reader('zbarimg', 'zbar-tools', ['--raw', '-q', file], undefined, [0, 4]).split('\n')
+    .filter(Boolean);
 }
 
 const axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

@@ -3,7 +3,7 @@
 // degrees, what was left out, bad input kept as text, and the view on paper.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { contradiction, lacks, nativerun, open, overlaps, pageurl, press, ranked, rows,
+import { contradiction, lacks, nativerun, open, overlaps, pageurl, paste, press, ranked, rows,
   violations } from './browser.mjs';
 
 const decimals = (v) => String(Number(v.toFixed(3)));
@@ -136,16 +136,6 @@ const chat = `[09:01] Anna: mine is ${pageurl()}#answers=${ranked} ok?
 const pasted = [ranked, contradiction, ranked, 'yyyy', 'y'.repeat(20), 'n'.repeat(20),
                 `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`, ''];
 const senders = ['Anna', 'Ben', 'Cleo', 'Dan', 'Eve', 'Eve', '', 'Finn', 'Finn'];
-
-// The text pasted into the box, opened at the foot of the poll, and Show the class pressed.
-async function paste(page, text) {
-  await page.eval(() => {
-    document.getElementById('gather').open = true;
-    document.getElementById('show-class').scrollIntoView({ block: 'center' });
-  });
-  await page.eval((t) => { document.getElementById('links').value = t; }, text);
-  await press(page, '#show-class');
-}
 
 test('by a paste: the links among a chat log, and the address holds them', async (t) => {
   const page = await open(t);

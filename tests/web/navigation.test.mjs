@@ -4,7 +4,8 @@
 // what the address names.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { can, contradiction, native, open, pageurl, press, ranked, shows } from './browser.mjs';
+import { can, contradiction, native, open, pageurl, paste, press, ranked, shows }
+  from './browser.mjs';
 
 const type = (keys) => async (page) => { for (const key of keys) await page.press(key); };
 const run = (fn, arg) => (page) => page.eval(fn, arg);
@@ -25,14 +26,7 @@ const journey = [
     do: (page) => press(page, '#back'), view: 'poll', hash: '#answers=', answers: 0,
     focus: 'yes' },
   { action: 'a class pasted and shown',
-    do: async (page) => {
-      await run((text) => {
-        document.getElementById('gather').open = true;
-        document.getElementById('links').value = text;
-        document.getElementById('show-class').scrollIntoView({ block: 'center' });
-      }, `#answers=${ranked} #answers=${contradiction}`)(page);
-      await press(page, '#show-class');
-    },
+    do: (page) => paste(page, `#answers=${ranked} #answers=${contradiction}`),
     view: 'class', hash: classhash, focus: 'class-title' },
   { action: "the browser's Back", do: run(() => history.back()), view: 'poll', hash: '#answers=',
     answers: 0 },

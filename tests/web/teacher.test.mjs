@@ -4,8 +4,8 @@
 // as a spreadsheet, read back and held to the native program's degrees.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { contradiction, load, nativerun, open, pageurl, press, qrcodes, ranked, rows, served,
-  violations } from './browser.mjs';
+import { contradiction, load, nativerun, open, pageurl, paste, press, qrcodes, ranked, rows,
+  served, violations } from './browser.mjs';
 
 const { parse } = await load('csv-parse/sync');
 
@@ -113,17 +113,9 @@ async function students(page) {
   }));
 }
 
-async function paste(page, selector, text) {
-  await page.eval(({ s, v }) => {
-    document.getElementById('gather').open = true;
-    document.querySelector(s).value = v;
-  }, { s: selector, v: text });
-}
-
 test('a chat gathered by name, kept in the address, and late links added', async (t) => {
   const page = await open(t);
-  await paste(page, '#links', chat);
-  await press(page, '#show-class');
+  await paste(page, chat);
   const got = await students(page);
   assert.deepEqual(got.listed, named);
   assert.ok(got.status.endsWith(`3 links with fewer than 20 answers were left out: ${leftout}`),
@@ -133,8 +125,7 @@ test('a chat gathered by name, kept in the address, and late links added', async
   await page.reload();
   assert.deepEqual((await students(page)).listed, named);
   // Late links join the class shown, names and all, and the address follows.
-  await paste(page, '#more', `Ivy: #answers=${contradiction}\n#answers=${ranked}`);
-  await press(page, '#add');
+  await paste(page, `Ivy: #answers=${contradiction}\n#answers=${ranked}`, '#more', '#add');
   await page.wait(() => document.querySelectorAll('#students li').length === 7);
   const more = [...named, ['Ivy', contradiction], [null, ranked]];
   assert.deepEqual((await students(page)).listed, more);
@@ -146,8 +137,7 @@ test('a chat gathered by name, kept in the address, and late links added', async
 
 test('Download CSV: the class as a spreadsheet, held to the native program', async (t) => {
   const page = await open(t);
-  await paste(page, '#links', chat);
-  await press(page, '#show-class');
+  await paste(page, chat);
   await students(page);
   // What the download would save, caught where the page hands it to the browser.
   await page.eval(() => {
