@@ -4,7 +4,7 @@
 // by Escape or the button, the focus back where it was.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { contradiction, open, pageurl, press, ranked, violations } from './browser.mjs';
+import { contradiction, lacks, open, pageurl, press, ranked, violations } from './browser.mjs';
 
 const strings = [ranked, ranked, contradiction, 'y'.repeat(20), 'ynynnynynynyynnyynny'];
 
@@ -105,3 +105,23 @@ for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720
     assert.deepEqual(await page.errors(), []);
   });
 }
+
+test('Present held upright, on a tablet or a phone: every step in view, nothing cut',
+     async (t) => {
+  for (const viewport of [{ width: 768, height: 1024 }, { width: 390, height: 844 }]) {
+    if (viewport.width < 447 && lacks('phone')) {
+      t.diagnostic(`not at ${viewport.width} px: ${lacks('phone')}`);
+      continue;
+    }
+    const page = await open(t, { viewport, url: `${pageurl()}#class=${strings.join(',')}` });
+    await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+    await press(page, '#present-open');
+    for (let k = 0; k < 6; k++) {
+      await page.wait((n) => document.getElementById('present-step').textContent === `${n} of 6`,
+                      k + 1);
+      assert.deepEqual((await seen(page)).outside, [], `${viewport.width} px, step ${k + 1}`);
+      await page.press('ArrowRight');
+    }
+    await page.close();
+  }
+});
