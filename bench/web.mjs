@@ -21,8 +21,10 @@ const ranked = 'yyyynyyynnyynnnynnnn';
 
 const bytes = readFileSync(file);
 const kb = (n) => `${(n / 1000).toFixed(1)} KB`;
-console.log(`page: ${kb(bytes.length)}, gzipped ${kb(gzipSync(bytes, { level: 9 }).length)}` +
-            ' (aim: at most 400 KB)');
+console.log(
+  `page: ${kb(bytes.length)}, gzipped ${kb(gzipSync(bytes, { level: 9 }).length)}` +
+    ' (aim: at most 400 KB)',
+);
 
 // In the page: a key's times, from the page's own clock, to the screen's next piece and to the
 // picture drawn after it.
@@ -32,19 +34,23 @@ function answer() {
   const times = { screen: [], picture: [] };
   let chain = Promise.resolve();
   for (let q = 0; q < 20; q++) {
-    chain = chain.then(() => new Promise((done) => {
-      const start = performance.now();
-      const seen = (node, into) => new Promise((got) => {
-        const observer = new MutationObserver(() => {
-          observer.disconnect();
-          into.push(performance.now() - start);
-          got();
-        });
-        observer.observe(node, { childList: true, subtree: true, characterData: true });
-      });
-      Promise.all([seen(screen, times.screen), seen(figure, times.picture)]).then(done);
-      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'y', bubbles: true }));
-    }));
+    chain = chain.then(
+      () =>
+        new Promise((done) => {
+          const start = performance.now();
+          const seen = (node, into) =>
+            new Promise((got) => {
+              const observer = new MutationObserver(() => {
+                observer.disconnect();
+                into.push(performance.now() - start);
+                got();
+              });
+              observer.observe(node, { childList: true, subtree: true, characterData: true });
+            });
+          Promise.all([seen(screen, times.screen), seen(figure, times.picture)]).then(done);
+          document.dispatchEvent(new KeyboardEvent('keydown', { key: 'y', bubbles: true }));
+        }),
+    );
   }
   return chain.then(() => times);
 }
@@ -122,8 +128,8 @@ async function back(given) {
 
 // The first question, from the start of the page's navigation to the first look after its load
 // that sees it: a bound from above, the same in every engine.
-const first = () => document.getElementById('screen')?.textContent.includes('? (y/n)') &&
-                    performance.now();
+const first = () =>
+  document.getElementById('screen')?.textContent.includes('? (y/n)') && performance.now();
 
 async function measure() {
   const { engine, launch, lacks } = await import('../tests/web/driver.mjs');
@@ -131,7 +137,9 @@ async function measure() {
   const url = pathToFileURL(file).href;
   const version = await browser.version();
   for (const slower of lacks('slower') ? [1] : [1, 6]) {
-    const starts = [], keys = [], pictures = [];
+    const starts = [],
+      keys = [],
+      pictures = [];
     for (let r = 0; r < runs; r++) {
       const page = await browser.open({ url, slower });
       starts.push(await page.wait(first));
@@ -141,33 +149,48 @@ async function measure() {
       await page.close();
     }
     const aims = slower > 1 ? ['600 ms', '10 ms', '33 ms'] : ['200 ms', '16 ms', '33 ms'];
-    console.log(`${engine} (${version})${slower > 1 ? `, the CPU ${slower} times slower` : ''}: ` +
-                `the first question ${ms(starts)} after opening (aim: ${aims[0]}); a key to the ` +
-                `screen ${ms(keys)} (aim: ${aims[1]}), to the picture ${ms(pictures)} (aim: ` +
-                `${aims[2]}); medians of ${runs} runs`);
+    console.log(
+      `${engine} (${version})${slower > 1 ? `, the CPU ${slower} times slower` : ''}: ` +
+        `the first question ${ms(starts)} after opening (aim: ${aims[0]}); a key to the ` +
+        `screen ${ms(keys)} (aim: ${aims[1]}), to the picture ${ms(pictures)} (aim: ` +
+        `${aims[2]}); medians of ${runs} runs`,
+    );
   }
   const linked = (strings) => strings.map((s) => `${url}#answers=${s}`).join('\n');
   const presented = [];
-  for (const [count, times] of [[40, 5], [1000, 1]]) {
-    const strings = Array.from({ length: count }, (_, k) => [ranked, 'y'.repeat(20),
-                                                               'ynynnynynynyynnyynny'][k % 3]);
+  for (const [count, times] of [
+    [40, 5],
+    [1000, 1],
+  ]) {
+    const strings = Array.from(
+      { length: count },
+      (_, k) => [ranked, 'y'.repeat(20), 'ynynnynynynyynnyynny'][k % 3],
+    );
     const took = [];
     for (let r = 0; r < times; r++) {
       const page = await browser.open({ url });
       await page.wait(first);
       took.push(await page.eval(showclass, linked(strings)));
-      if (count === 40) presented.push(...await page.eval(steps));
+      if (count === 40) presented.push(...(await page.eval(steps)));
       await page.close();
     }
-    console.log(`${engine}: a class of ${count} links, from the click to the view drawn, ` +
-                `${ms(took)}${count === 40 ? ' (aim: 500 ms)' : ''}`);
+    console.log(
+      `${engine}: a class of ${count} links, from the click to the view drawn, ` +
+        `${ms(took)}${count === 40 ? ' (aim: 500 ms)' : ''}`,
+    );
   }
-  console.log(`${engine}: Present, a step from the key to the square drawn, ${ms(presented)} ` +
-              `(aim: 16 ms; median of ${presented.length})`);
-  const chat = Array.from({ length: 40 }, (_, k) =>
-    `[24/12/2026, 09:${String(k).padStart(2, '0')}] Student ${k}: ${url}#answers=` +
-    [ranked, 'y'.repeat(20)][k % 2]).join('\n');
-  const shown = [], kept = [];
+  console.log(
+    `${engine}: Present, a step from the key to the square drawn, ${ms(presented)} ` +
+      `(aim: 16 ms; median of ${presented.length})`,
+  );
+  const chat = Array.from(
+    { length: 40 },
+    (_, k) =>
+      `[24/12/2026, 09:${String(k).padStart(2, '0')}] Student ${k}: ${url}#answers=` +
+      [ranked, 'y'.repeat(20)][k % 2],
+  ).join('\n');
+  const shown = [],
+    kept = [];
   for (let r = 0; r < 5; r++) {
     const page = await browser.open({ url });
     await page.wait(first);
@@ -175,14 +198,18 @@ async function measure() {
     kept.push(await page.eval(download));
     await page.close();
   }
-  console.log(`${engine}: a class of 40 named links, from the click to the view drawn, ` +
-              `${ms(shown)}, and to its CSV, ${ms(kept)} (aim: 500 ms)`);
+  console.log(
+    `${engine}: a class of 40 named links, from the click to the view drawn, ` +
+      `${ms(shown)}, and to its CSV, ${ms(kept)} (aim: 500 ms)`,
+  );
   const page = await browser.open({ url: `${url}#answers=${ranked}` });
   await page.wait(() => document.getElementById('screen').textContent.includes('Press any'));
   const backs = await page.eval(back, ranked);
   await page.close();
-  console.log(`${engine}: Back, from the click to the screen drawn again, ${ms(backs)} ` +
-              '(aim: 100 ms; median of 10)');
+  console.log(
+    `${engine}: Back, from the click to the screen drawn again, ${ms(backs)} ` +
+      '(aim: 100 ms; median of 10)',
+  );
   await browser.close();
 }
 
@@ -190,8 +217,10 @@ if (process.env.AGEPOLL_ENGINE) {
   await measure(); // one engine, in a process of its own
 } else {
   for (const engine of engines) {
-    const run = spawnSync(process.execPath, process.argv.slice(1, 4).concat([String(runs)]),
-                          { env: { ...process.env, AGEPOLL_ENGINE: engine }, encoding: 'utf8' });
+    const run = spawnSync(process.execPath, process.argv.slice(1, 4).concat([String(runs)]), {
+      env: { ...process.env, AGEPOLL_ENGINE: engine },
+      encoding: 'utf8',
+    });
     process.stdout.write(run.stdout.split('\n').slice(1).join('\n') + run.stderr);
   }
 }

@@ -1,32 +1,51 @@
 // The poll's controls: its progress, the answers and Finish in one place, Back, what the poll
-// says, the question awaited in large type for the room, and on paper how far the poll came.
-export function controls(doc) {
-  const ids = ['controls', 'progress', 'counted', 'answers', 'finish', 'back', 'status', 'again',
-               'now', 'unfinished', 'yes'];
-  const $ = Object.fromEntries(ids.map((id) => [id, doc.getElementById(id)]));
+// says, and the question awaited in large type for the room. Its intents: `answer(byte)`, a key
+// for the program, `back()` and `again()`.
+export function controls(section, { answer, back, again }) {
+  const $ = Object.fromEntries(
+    ['progress', 'counted', 'answers', 'finish', 'back', 'status', 'again', 'now', 'yes'].map(
+      (id) => [id, section.querySelector(`#${id}`)],
+    ),
+  );
+  $.answers.addEventListener('click', (event) => {
+    const key = event.target.closest('button')?.dataset.key;
+    if (key) answer(key.charCodeAt(0));
+  });
+  $.finish.addEventListener('click', () => answer(13)); // any key ends it: Enter
+  $.back.addEventListener('click', back);
+  $.again.addEventListener('click', again);
+  let focused = null; // a control of the poll's that held the focus, until it is moved on
 
-  // The poll as far as it has come. While keys fed to it are still to be read (not `settled`),
-  // Back and the focus stay as they are; once they are, the focus goes from a control that is
-  // gone or disabled to the one in its place, or to the results (`results()`) at the end.
-  function show(poll, settled, results) {
-    const focused = $.controls.contains(doc.activeElement) ? doc.activeElement : null;
-    const { asked, table, over, failed } = poll, count = asked.length, max = $.progress.max;
-    $.progress.value = count;
-    $.counted.textContent = `${count} of ${max} answers`;
+  // The poll as far as it has come, of `questions` (once the program has told them). While keys
+  // fed to it are still to be read (not `settled`), Back stays as it is.
+  function draw(poll, questions) {
+    const active = document.activeElement;
+    if (section.contains(active)) focused = active;
+    else if (active !== document.body) focused = null;
+    const { answered, table, over, failed } = poll;
+    const count = answered.length;
+    if (questions) {
+      $.progress.max = questions;
+      $.progress.value = count;
+      $.counted.textContent = `${count} of ${questions} answers`;
+    }
     $.answers.hidden = Boolean(table) || over || Boolean(failed);
     $.finish.hidden = !table || over;
     $.back.hidden = over || Boolean(failed);
     $.again.hidden = !over;
     $.status.textContent = failed ?? (over ? 'The poll is over.' : '');
-    $.now.textContent = table ? '' : poll.questions[count] ?? '';
-    $.unfinished.textContent = table ? '' : `${count} of ${max} answers: the poll is not finished.`;
-    if (!settled) return;
-    $.back.disabled = !count;
-    if (focused?.closest('[hidden]') || focused?.disabled) {
-      if (over) results();
-      else (table ? $.finish : $.yes).focus();
-    }
+    $.now.textContent = table ? '' : (poll.questions[count] ?? '');
+    if (poll.settled) $.back.disabled = !count;
   }
 
-  return { show };
+  // Once the poll's keys are read: the focus from a control that is gone or disabled to the
+  // one in its place, or to the results (`toresults()`) at the end.
+  function refocus(poll, toresults) {
+    if (!focused?.closest('[hidden]') && !focused?.disabled) return;
+    focused = null;
+    if (poll.over) toresults();
+    else (poll.table ? $.finish : $.yes).focus();
+  }
+
+  return { draw, refocus };
 }

@@ -1,5 +1,5 @@
-// What the page reads of the running poll: each person's two degrees and their projection, as
-// the program holds them. Linked into the page's program alone.
+// What the page reads of the running poll: its size, and each person's two degrees and their
+// projection, as the program holds them. Linked into the page's program alone.
 #include "poll/agepoll.h"
 
 #include <cmath>
@@ -9,6 +9,7 @@ static bool person(int k) { return k >= 0 && k < n; }
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE int persons() { return n; }
+EMSCRIPTEN_KEEPALIVE int questions() { return n * (n - 1); } // every ordered pair, once
 EMSCRIPTEN_KEEPALIVE float oldof(int k) { return person(k) ? a[k].x : NAN; }
 EMSCRIPTEN_KEEPALIVE float youngof(int k) { return person(k) ? a[k].y : NAN; }
 EMSCRIPTEN_KEEPALIVE float projectionof(int k) { return person(k) ? mdlproj(a[k].x, a[k].y) : NAN; }

@@ -1,6 +1,6 @@
 // What waits, by name: for the next frame (the address, the screen's scroll), or for a task of
 // its own after the present one (the picture). A name waits once: asked for again before it has
-// run, only the newest runs.
+// run, only the newest runs. And long work in slices, the page given its turn between them.
 const waiting = new Map();
 
 export function cancel(name) {
@@ -18,5 +18,20 @@ function wait(name, run, start, stop) {
   waiting.set(name, () => stop(id));
 }
 
-export const frame = (name, run) => wait(name, run, requestAnimationFrame, cancelAnimationFrame);
-export const task = (name, run) => wait(name, run, setTimeout, clearTimeout);
+export const nextframe = (name, run) =>
+  wait(name, run, requestAnimationFrame, cancelAnimationFrame);
+export const nexttask = (name, run) => wait(name, run, setTimeout, clearTimeout);
+
+// The page's turn: a promise kept in a task of its own, after what the browser has waiting.
+export const turn = () => new Promise((next) => setTimeout(next));
+
+// Slices of `ms` milliseconds, well within a frame even on a slow phone: the function made
+// gives the page its turn once the present slice has run that long, and is kept at once before.
+export function slices(ms = 8) {
+  let start = performance.now();
+  return async () => {
+    if (performance.now() - start < ms) return;
+    await turn();
+    start = performance.now();
+  };
+}

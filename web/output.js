@@ -7,14 +7,14 @@ const foot = 'Press any key to finish...';
 const row = /^(\d+) {9}(\S+) {13}(\S+) {13}(\(\2,\3\)) {13}(\S+)$/;
 
 // The questions asked in a piece of output, each without its "(y/n)".
-export const questions = (text) => [...text.matchAll(question)].map((m) => m[1]);
+export const asked = (text) => [...text.matchAll(question)].map((m) => m[1]);
 
-// All twenty answered: the closing prompt is shown.
-export const finished = (text) => text.includes(foot);
+// Whether the closing prompt is shown: every question answered.
+export const closing = (text) => text.includes(foot);
 
 // Each of the `persons` rows' five numbers as printed, in a text that holds the table. A table
 // in another layout is the page's fault, not the poll's: it is thrown, never shown empty.
-export function table(text, persons) {
+export function printed(text, persons) {
   const lines = text.split('\n');
   const at = lines.indexOf(heading);
   const rows = at < 0 ? [] : lines.slice(at + 2, at + 2 + persons).map((line) => row.exec(line));

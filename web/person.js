@@ -7,10 +7,30 @@ import { ruler, square, svgel as el } from './dom.js';
 // Where things stand, in the picture's units: the class view's squares, small side by side,
 // with their titles inside; and Present's one square, larger against its type.
 export const layouts = {
-  grid: { side: 200, left: 84, right: 24, top: 48, title: 26, tick: [38, 24], axis: [68, 66],
-          ruler: 104, under: [34, 62], bottom: 70 },
-  present: { side: 300, left: 76, right: 16, top: 14, title: null, tick: [32, 14],
-             axis: [56, 56], ruler: 86, under: [34, 58], bottom: 64 },
+  grid: {
+    side: 200,
+    left: 84,
+    right: 24,
+    top: 48,
+    title: 26,
+    tick: [38, 24],
+    axis: [68, 66],
+    ruler: 104,
+    under: [34, 62],
+    bottom: 70,
+  },
+  present: {
+    side: 300,
+    left: 76,
+    right: 16,
+    top: 14,
+    title: null,
+    tick: [32, 14],
+    axis: [56, 56],
+    ruler: 86,
+    under: [34, 58],
+    bottom: 64,
+  },
 };
 
 const cross = (x, y) => `M${x - 7} ${y - 7} ${x + 7} ${y + 7}M${x - 7} ${y + 7} ${x + 7} ${y - 7}`;
@@ -21,11 +41,19 @@ export function person(k, { places, projections, mean: m }, most, layout) {
   const at = (x, y) => [left + x * side, top + (1 - y) * side];
   const along = (p) => left + p * side;
   const y = top + side + layout.ruler;
-  const svg = el('svg', { viewBox: `0 0 ${left + side + right} ${y + bottom}`, role: 'img',
-                          'aria-label': `Person ${k}` });
+  const svg = el('svg', {
+    viewBox: `0 0 ${left + side + right} ${y + bottom}`,
+    role: 'img',
+    'aria-label': `Person ${k}`,
+  });
   if (title !== null) {
-    svg.append(el('text', { class: 'axis', x: along(0.5), y: title, 'text-anchor': 'middle' },
-                  `Person ${k}`));
+    svg.append(
+      el(
+        'text',
+        { class: 'axis', x: along(0.5), y: title, 'text-anchor': 'middle' },
+        `Person ${k}`,
+      ),
+    );
   }
   square(svg, at, { ticks: [0, 0.5, 1], tick, title: axis });
   ruler(svg, along, y, { ticks: [0, 0.5, 1], tick: under[0], title: under[1] });
@@ -37,16 +65,28 @@ export function person(k, { places, projections, mean: m }, most, layout) {
     return g;
   };
   for (const { x, y: young, count } of places) {
-    svg.append(disc(at(x, young), count,
-                    `Person ${k}: old ${x}, young ${young}, ${students(count)}`));
+    svg.append(
+      disc(at(x, young), count, `Person ${k}: old ${x}, young ${young}, ${students(count)}`),
+    );
   }
   for (const { projection, count } of projections) {
-    svg.append(disc([along(projection), y], count,
-                    `Person ${k}, projection ${projection}: ${students(count)}`));
+    svg.append(
+      disc(
+        [along(projection), y],
+        count,
+        `Person ${k}, projection ${projection}: ${students(count)}`,
+      ),
+    );
   }
   const g = el('g', { class: 'mean' });
-  g.append(el('title', {}, `Person ${k}, mean: old ${decimals(m.x)}, young ${decimals(m.y)}, ` +
-                           `projection ${decimals(m.projection)}`));
+  g.append(
+    el(
+      'title',
+      {},
+      `Person ${k}, mean: old ${decimals(m.x)}, young ${decimals(m.y)}, ` +
+        `projection ${decimals(m.projection)}`,
+    ),
+  );
   g.append(el('path', { d: cross(...at(m.x, m.y)) }));
   g.append(el('path', { d: cross(along(m.projection), y) }));
   svg.append(g);
@@ -54,5 +94,8 @@ export function person(k, { places, projections, mean: m }, most, layout) {
 }
 
 // The most students at one place or projection of any person.
-export const largest = (persons) => Math.max(...persons.flatMap((p) =>
-  [...p.places, ...p.projections].map(({ count }) => count)));
+export const largest = (persons) =>
+  persons.reduce(
+    (most, p) => [...p.places, ...p.projections].reduce((m, { count }) => Math.max(m, count), most),
+    0,
+  );

@@ -4,7 +4,11 @@ import { ruler as unrolled, square, svgel as el } from './dom.js';
 
 // The square's corners, and the ruler below it. A label stands to the upper right of its
 // point, within the 100 units to the next point: five persons' numbers take about 92.
-const side = 400, left = 90, top = 64, right = 110, ruler = top + side + 116;
+const side = 400,
+  left = 90,
+  top = 64,
+  right = 110,
+  ruler = top + side + 116;
 const at = (x, y) => [left + x * side, top + (1 - y) * side];
 const along = (p) => left + p * side;
 
@@ -20,10 +24,11 @@ function together(persons, place) {
 }
 const numbers = (group) => group.map((p) => p.person).join(', ');
 
-// The frame: the square with its axes, the ends of the scale, and the ruler.
-function frame(svg) {
+// The picture's frame: the square with its axes, the ends of the scale, and the ruler.
+function axes(svg) {
   square(svg, at, { ticks: [0, 0.25, 0.5, 0.75, 1], tick: [26, 14], title: [52, 58] });
-  const [sx, sy] = at(0, 1), [ex, ey] = at(1, 0);
+  const [sx, sy] = at(0, 1),
+    [ex, ey] = at(1, 0);
   svg.append(el('text', { class: 'end', x: sx - 50, y: sy - 38 }, 'young only'));
   svg.append(el('text', { class: 'end', x: ex + 14, y: ey + 26 }, 'old only'));
   unrolled(svg, along, ruler, { ticks: [0, 0.25, 0.5, 0.75, 1], tick: 26, title: 52 });
@@ -31,29 +36,43 @@ function frame(svg) {
 
 // The picture in `figure`, its frame drawn at once, where it stands from the start, so that
 // nothing below it moves when the first answers are drawn; their marks are drawn anew after each.
-export function picture(figure, caption) {
-  const svg = el('svg', { viewBox: `0 0 ${left + side + right} ${ruler + 64}`, role: 'img',
-                          'aria-label': 'The answers in two dimensions: none yet.' });
-  frame(svg);
+// On paper, a poll part way says how far it came.
+export function picture(figure) {
+  const caption = figure.querySelector('#picture-caption');
+  const unfinished = figure.querySelector('#unfinished');
+  const svg = el('svg', {
+    viewBox: `0 0 ${left + side + right} ${ruler + 64}`,
+    role: 'img',
+    'aria-label': 'The answers in two dimensions: none yet.',
+  });
+  axes(svg);
   const answered = el('g', {});
   svg.append(answered);
   figure.prepend(svg);
 
   // `persons`: each person's number, degrees and projection as the program holds them, after
-  // `answers` answers, all of them when `complete`.
-  function draw(persons, complete, answers) {
-    caption.textContent = `The answers${complete ? '' : ' so far'} in two dimensions: ` +
+  // `answers` answers of `questions`, all of them when `complete`.
+  function draw(persons, complete, answers, questions) {
+    unfinished.textContent = complete
+      ? ''
+      : `${answers} of ${questions} answers: the poll is not finished.`;
+    caption.textContent =
+      `The answers${complete ? '' : ' so far'} in two dimensions: ` +
       'Linear Old across, Linear Young up.';
-    const title = (group) => `${group.length > 1 ? 'Persons' : 'Person'} ${numbers(group)}: ` +
+    const title = (group) =>
+      `${group.length > 1 ? 'Persons' : 'Person'} ${numbers(group)}: ` +
       `old ${group[0].x}, young ${group[0].y}, projection ${group[0].projection}`;
     const points = together(persons, (p) => `${p.x},${p.y}`);
-    svg.setAttribute('aria-label',
-                     `The answers in two dimensions. ${points.map(title).join('. ')}.`);
+    svg.setAttribute(
+      'aria-label',
+      `The answers in two dimensions. ${points.map(title).join('. ')}.`,
+    );
     svg.dataset.answers = answers; // for whoever waits for the picture of an answer
     const marks = [];
     for (const group of points) {
       const { x, y, projection: p } = group[0];
-      const [px, py] = at(x, y), [fx, fy] = at(p, 1 - p);
+      const [px, py] = at(x, y),
+        [fx, fy] = at(p, 1 - p);
       const g = el('g', { class: 'person', 'data-persons': numbers(group) });
       g.append(el('title', {}, title(group)));
       g.append(el('line', { class: 'drop', x1: px, y1: py, x2: fx, y2: fy }));
@@ -66,11 +85,22 @@ export function picture(figure, caption) {
     // five numbers between them, which fit.
     for (const group of together(persons, (p) => p.projection)) {
       const g = el('g', { class: 'mark', 'data-persons': numbers(group) });
-      g.append(el('title', {}, `Projection ${group[0].projection}: ` +
-                                `${group.length > 1 ? 'persons' : 'person'} ${numbers(group)}`));
+      g.append(
+        el(
+          'title',
+          {},
+          `Projection ${group[0].projection}: ` +
+            `${group.length > 1 ? 'persons' : 'person'} ${numbers(group)}`,
+        ),
+      );
       g.append(el('circle', { class: 'foot', cx: along(group[0].projection), cy: ruler, r: 4 }));
-      g.append(el('text', { class: 'label', x: along(group[0].projection), y: ruler - 12,
-                            'text-anchor': 'middle' }, numbers(group)));
+      g.append(
+        el(
+          'text',
+          { class: 'label', x: along(group[0].projection), y: ruler - 12, 'text-anchor': 'middle' },
+          numbers(group),
+        ),
+      );
       marks.push(g);
     }
     answered.replaceChildren(...marks);

@@ -1,41 +1,58 @@
-// The poll as the page follows it, from what the program writes: the questions asked so far,
-// each answered one with the letter that answered it, and the table once it is written.
+// The poll as the page follows a run of the program, from what it writes at each wait for a
+// key: its screen, the questions asked, each one answered with the letter that answered it and
+// the degrees before and after, and the table once it is written. Here alone is decided when an
+// answer counts: the key the program took last answered the question before, once the next
+// question or the table is shown; any other key it took was dropped.
+import { asked, closing, printed } from './output.js';
 
-// The keys for a run: those fed to it, each given to the program when it waits for one.
-function queue(bytes = []) {
-  const keys = [...bytes];
-  let waiting = null;
-  return {
-    get length() { return keys.length; },
-    push(...more) {
-      keys.push(...more);
-      if (waiting && keys.length) {
-        const got = waiting;
-        waiting = null;
-        got(keys.shift());
-      }
-    },
-    next: () => (keys.length ? Promise.resolve(keys.shift())
-                             : new Promise((got) => (waiting = got))),
-  };
-}
-
-// A poll about to be fed `bytes` as keys; `goal`, when known, the letters they answer with.
-export const begun = (bytes, goal) => ({
-  questions: [], asked: [], table: null, persons: [], over: false, failed: null,
-  keys: queue(bytes), taken: null, queued: bytes.length, goal,
+// A poll about to be fed `keys` (bytes) first; `goal`, when known, the letters they answer with.
+export const begun = (keys = [], goal = null) => ({
+  screen: [], // what the program wrote since it last cleared, a piece for each wait
+  questions: [],
+  answered: [], // { question, answer, before, after }, in the order asked
+  persons: [], // each person's degrees and projection as the program holds them now
+  table: null, // the table's rows as printed
+  keys: [...keys], // every key fed to the run, those it has taken and those to come
+  next: 0, // how many of them it has taken
+  taken: null, // the byte it took last
+  settled: false, // at a wait for a key with none of those fed left
+  over: false,
+  failed: null, // what went wrong, in words
+  told: '', // what became of the link sent, copied or shared
+  goal,
 });
 
-export const letters = (poll) => poll.asked.map(({ answer }) => answer).join('');
+export const letters = (poll) => poll.answered.map(({ answer }) => answer).join('');
 
-// At a wait for a key, with `asked` the questions in the output since the last wait and
-// `table` the table if it was written. The key the program took last answered the question
-// before, once the next question or the table is shown; any other key it took was dropped.
-export function advance(poll, asked, table) {
-  if ((asked.length || table) && poll.asked.length < poll.questions.length) {
-    poll.asked.push({ question: poll.questions[poll.asked.length],
-                      answer: String.fromCharCode(poll.taken) });
+// At a wait for a key: `text` written since the last wait, after a clear if `cleared`, and the
+// degrees the program then holds (`persons`, given when it wrote something). Whether anything
+// that is seen changed. A table in a layout the page cannot read is thrown.
+export function waited(poll, { text, cleared, persons }) {
+  const settled = poll.next >= poll.keys.length;
+  const changed = Boolean(text || cleared) || settled !== poll.settled;
+  poll.settled = settled;
+  if (cleared) poll.screen = [];
+  if (!text) return changed;
+  poll.screen.push(text);
+  const questions = asked(text);
+  const table = closing(text) ? printed(poll.screen.join(''), persons.length) : null;
+  if ((questions.length || table) && poll.answered.length < poll.questions.length) {
+    poll.answered.push({
+      question: poll.questions[poll.answered.length],
+      answer: String.fromCharCode(poll.taken),
+      before: poll.persons,
+      after: persons,
+    });
   }
-  poll.questions.push(...asked);
+  for (const question of questions) poll.questions.push(question);
   if (table) poll.table = table;
+  poll.persons = persons;
+  return changed;
+}
+
+// The next key for the program, or null while there is none.
+export function take(poll) {
+  if (poll.next >= poll.keys.length) return null;
+  poll.taken = poll.keys[poll.next++];
+  return poll.taken;
 }

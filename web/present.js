@@ -1,59 +1,73 @@
 // Present: the class for a projector, one person at a time, its square as large as the screen's
 // height allows, and then the class's table, each in type for the back of a room; full screen
-// where the browser grants it, else the whole window.
+// where the browser grants it, else the whole window. Its intents: `step(by)`, to the next
+// step (1) or the last (-1), and `leave()`.
 import { largest, layouts, person } from './person.js';
-import { rows } from './tally.js';
-import { tablerow } from './dom.js';
+import { meancolumns, meanrows } from './tally.js';
+import { fill, tablehead, tablerow } from './dom.js';
 
-export const steps = 6; // persons 0 to 4, then the table
-
-// The class's table, its head `head` as the class view has it.
-function table(tallied, head) {
+// The class's table of means.
+function meantable(tallied) {
   const node = document.createElement('table');
-  node.createCaption().textContent =
-    `Each person's means over the class of ${tallied.counted.length}`;
-  node.append(head.cloneNode(true));
-  node.createTBody().append(...rows(tallied).map(tablerow));
+  node.createCaption().textContent = `Each person's means over the class of ${tallied.counted.length}`;
+  node.append(tablehead(meancolumns));
+  fill(node.createTBody(), meanrows(tallied), tablerow);
   return node;
 }
 
-// Present in `section`, the class view's table's head `head` for its own.
-export function present(section, head) {
+export function present(section, { step, leave }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [view, title, said, previous, next] =
-    ['present-view', 'present-title', 'present-step', 'present-previous', 'present-next']
-      .map(find);
-  let full = false; // whether the browser granted the full screen
+  const [view, title, said, previous, next] = [
+    'present-view',
+    'present-title',
+    'present-step',
+    'present-previous',
+    'present-next',
+  ].map(find);
+  previous.addEventListener('click', () => step(-1));
+  next.addEventListener('click', () => step(1));
+  find('present-leave').addEventListener('click', leave);
+  let drawn = null; // the class in numbers, and the step shown
+  let focused = null; // what held the focus as the step was drawn
 
-  // Step `at` of the class `tallied`.
-  function show(tallied, at) {
-    section.hidden = false;
-    const persons = tallied.persons;
+  // The class `shown` at its step presented, if it is.
+  function draw(shown) {
+    const at = shown?.present?.at ?? null;
+    section.hidden = at === null;
+    if (at === null || (drawn?.tallied === shown.tallied && drawn.at === at)) return;
+    drawn = { tallied: shown.tallied, at };
+    const { persons } = shown.tallied;
+    const steps = persons.length + 1;
     title.textContent = at < persons.length ? `Person ${at}` : "The class's means";
-    view.replaceChildren(at < persons.length
-      ? person(at, persons[at], largest(persons), layouts.present) : table(tallied, head));
+    view.replaceChildren(
+      at < persons.length
+        ? person(at, persons[at], largest(persons), layouts.present)
+        : meantable(shown.tallied),
+    );
     said.textContent = `${at + 1} of ${steps}`;
-    const focused = document.activeElement;
+    focused = document.activeElement;
     previous.disabled = at === 0;
     next.disabled = at === steps - 1;
-    if (focused?.disabled) (focused === next ? previous : next).focus(); // off the one disabled
   }
 
-  function enter() {
-    section.requestFullscreen?.().then(() => (full = true), () => {});
-    next.focus();
+  // The focus off a step's button that the step disabled, to the other.
+  function refocus() {
+    if (focused?.disabled) (focused === next ? previous : next).focus();
+    focused = null;
   }
 
-  // Hidden, and out of the full screen: a promise of when the browser has left it.
-  function hide() {
-    section.hidden = true;
-    const was = full && document.fullscreenElement;
-    full = false;
-    return was ? document.exitFullscreen().catch(() => {}) : Promise.resolve();
-  }
+  // Full screen, where the browser grants it: a promise of whether it did.
+  const enter = () =>
+    section.requestFullscreen?.().then(
+      () => true,
+      () => false,
+    ) ?? Promise.resolve(false);
 
-  // Whether the browser left the full screen itself, as on its own Escape.
-  const left = () => full && !document.fullscreenElement;
+  // Out of the full screen: a promise of when the browser has left it.
+  const leavescreen = () =>
+    document.fullscreenElement === section
+      ? document.exitFullscreen().catch(() => {})
+      : Promise.resolve();
 
-  return { show, enter, hide, left };
+  return { draw, refocus, enter, leave: leavescreen, focus: () => next.focus() };
 }

@@ -1,43 +1,25 @@
-// The program in the page: its WebAssembly compiled once, a fresh instance of it for every
-// run, and the degrees it holds. What passes between the page and the program is all here.
+// The program in the page: its WebAssembly compiled once, a fresh instance of it for every run,
+// the keys it is given and the degrees it holds. What passes between the page and the program
+// is all here.
 import agepoll from './agepoll.js';
-import { finished, table } from './output.js';
 import { keys } from './links.js';
+import { begun, letters, take, waited } from './poll.js';
+import { slices } from './later.js';
 
-// The WebAssembly from its base64, compiled off the main thread where the browser can.
-export async function compile(base64) {
-  let bytes = Uint8Array.fromBase64?.(base64); // where the browser has it, else by hand
-  if (!bytes) {
-    const text = atob(base64);
-    bytes = new Uint8Array(text.length);
-    for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
-  }
-  return WebAssembly.compile(bytes);
-}
+const slice = 8; // ms of keys taken at once before the page has its turn
 
-// Each person's degrees and projection, as the running program holds them.
-export function degrees(program) {
-  return Array.from({ length: program._persons() }, (_, k) => ({
-    person: String(k), x: program._oldof(k), y: program._youngof(k),
-    projection: program._projectionof(k),
-  }));
-}
-
-// Runs a fresh instance of the program to its end: `write(byte)` for each byte of standard
-// output, `clear()` for each clear of the screen, and `key(program)`, a promise of the next
-// key's byte, at each wait for one. It gives the instance when main returns, after its last key.
-export async function run(compiled, { write, clear, key }) {
-  const module = await compiled;
+// An instance of the program: standard error a line at a time to the browser's console, and
+// `callbacks` for the rest.
+function instance(module, callbacks) {
   let line = '';
-  const program = await agepoll({
+  return agepoll({
     noInitialRun: true,
     instantiateWasm: (imports, receive) => {
-      const instance = new WebAssembly.Instance(module, imports);
-      receive(instance, module);
-      return instance.exports;
+      const made = new WebAssembly.Instance(module, imports);
+      receive(made, module);
+      return made.exports;
     },
-    stdout: (byte) => { if (byte !== null) write(byte); },
-    stderr: (byte) => { // a line at a time to the browser's console
+    stderr: (byte) => {
       if (byte === null) return;
       if (byte !== 10) {
         line += String.fromCharCode(byte);
@@ -46,53 +28,132 @@ export async function run(compiled, { write, clear, key }) {
       console.error(line);
       line = '';
     },
-    clear,
-    key: () => key(program),
+    ...callbacks,
   });
-  await program.ccall('main', 'number', [], [], { async: true });
-  return program;
 }
 
-// A run with no screen: the program fed `bytes` until it waits for a key with none left, or
-// ends. What it wrote, and the degrees it then holds; the run is left where it waits.
-export function replay(compiled, bytes) {
-  const fed = [...bytes];
+// The WebAssembly from its base64, compiled off the main thread where the browser can, and the
+// poll's size as the program gives it: its number of persons and of questions.
+export async function compile(base64) {
+  let bytes = Uint8Array.fromBase64?.(base64); // where the browser has it, else by hand
+  if (!bytes) {
+    const text = atob(base64);
+    bytes = new Uint8Array(text.length);
+    for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
+  }
+  const module = await WebAssembly.compile(bytes);
+  const probe = await instance(module, {});
+  return { module, size: { persons: probe._persons(), questions: probe._questions() } };
+}
+
+// Each person's degrees and projection, as the running program holds them.
+const degrees = (program) =>
+  Array.from({ length: program._persons() }, (_, k) => ({
+    person: String(k),
+    x: program._oldof(k),
+    y: program._youngof(k),
+    projection: program._projectionof(k),
+  }));
+
+// Runs a fresh instance of the program to its end. At each wait for a key, `waited(piece)` is
+// told what it wrote since the last wait: `{ text, cleared, persons }`, `persons` the degrees it
+// then holds, given where it wrote something. `key()` then gives the next key's byte, or null
+// while there is none, and the instance waits until `resume()`. Keys at hand are taken without
+// suspending the program, in slices between which the page has its turn. `done`: a promise of
+// the instance, once main has returned.
+export function run(compiled, { waited: told, key }) {
+  const decoder = new TextDecoder();
   let written = [];
-  return new Promise((done, fail) => {
-    const stop = (program) => done({ text: new TextDecoder().decode(new Uint8Array(written)),
-                                     persons: degrees(program) });
-    run(compiled, {
-      write: (byte) => written.push(byte),
-      clear: () => (written = []),
-      key: (program) => {
-        if (fed.length) return Promise.resolve(fed.shift());
-        stop(program);
-        return new Promise(() => {}); // never
+  let cleared = false;
+  let since = performance.now();
+  let resume = () => {};
+  const done = compiled.then(async ({ module }) => {
+    const program = await instance(module, {
+      stdout: (byte) => byte !== null && written.push(byte),
+      clear: () => {
+        written = [];
+        cleared = true;
       },
-    }).then(stop, fail);
+      keynow() {
+        const text = written.length
+          ? decoder.decode(new Uint8Array(written), { stream: true })
+          : '';
+        told({ text, cleared, persons: text ? degrees(program) : null });
+        written = [];
+        cleared = false;
+        return performance.now() - since < slice ? (key() ?? -1) : -1;
+      },
+      key: () =>
+        new Promise((give) => {
+          const offer = () => {
+            since = performance.now();
+            const byte = key();
+            resume = byte === null ? offer : () => {};
+            if (byte !== null) give(byte);
+          };
+          if (performance.now() - since < slice) offer();
+          else setTimeout(offer);
+        }),
+    });
+    await program.ccall('main', 'number', [], [], { async: true });
+    return program;
+  });
+  return { done, resume: () => resume() };
+}
+
+// A run with no screen, fed `keys` until it waits for a key with none left, or ends: the poll
+// as the page follows it (poll.js), `failed` where it could not be followed.
+export function replay(compiled, keys) {
+  const poll = begun(keys);
+  return new Promise((done, fail) => {
+    run(compiled, {
+      waited(piece) {
+        try {
+          waited(poll, piece);
+        } catch (error) {
+          poll.failed = error.message;
+        }
+      },
+      key() {
+        const byte = poll.failed ? null : take(poll);
+        if (byte === null) done(poll);
+        return byte;
+      },
+    }).done.then(() => {
+      poll.over = true;
+      done(poll);
+    }, fail);
   });
 }
 
-// Each of these students' answers replayed, in slices of a few milliseconds between tasks, so
-// that no task holds the page for long; null once `wanted()` is false. Each run: the student,
-// whether its string could be decoded, the letters the program took as answers, whether the
-// poll was complete, the degrees it ended with and, if complete, the table as it printed it.
-export async function replayall(compiled, students, wanted) {
+// Each of these students' answers replayed in turn, the page given its turn between slices;
+// `told(count)` after each, and null once `wanted()` is false. Each run: the student, whether
+// its string could be decoded, whether the program ran it, the letters it took as answers,
+// whether the poll was complete, the degrees it ended with and, if complete, its table.
+export async function replayall(compiled, students, { wanted, told }) {
   const runs = [];
-  let slice = performance.now();
-  for (const { raw, name } of students) {
-    const bytes = keys(raw);
-    const { text, persons } = await replay(compiled, bytes ?? []);
-    const complete = finished(text);
-    const letters = String.fromCharCode(...(bytes ?? []).filter((b) => b === 0x79 || b === 0x6e))
-      .slice(0, 20);
-    runs.push({ raw, name, decodable: bytes !== null, letters, complete, persons,
-                table: complete ? table(text, persons.length) : null });
-    if (performance.now() - slice > 12) { // well within a frame, even on a slow phone
-      await new Promise((next) => setTimeout(next));
-      if (!wanted()) return null;
-      slice = performance.now();
+  const breathe = slices();
+  for (const student of students) {
+    const bytes = keys(student.raw);
+    let poll;
+    try {
+      poll = await replay(compiled, bytes ?? []);
+    } catch (error) {
+      console.error(error);
+      poll = { ...begun(), failed: String(error.message ?? error) };
     }
+    runs.push({
+      ...student,
+      decodable: bytes !== null,
+      failed: poll.failed,
+      letters: letters(poll),
+      complete: poll.table !== null && !poll.failed,
+      persons: poll.persons,
+      table: poll.table,
+    });
+    told(runs.length);
+    await breathe();
+    if (!wanted()) return null;
   }
   return runs;
 }

@@ -1,7 +1,7 @@
 // The class in numbers, from each student's run of the program: where the class put each
 // person, with how many students at each place and at each projection, the class's means, and
 // how many students put the person off the scale (old + young not 1: their answers on it
-// contradict each other).
+// contradict each other); and what the class view says of them.
 export const decimals = (v) => String(Number(v.toFixed(3))); // at most three
 export const plural = (count, one, many) => `${count} ${count === 1 ? one : many}`;
 const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
@@ -26,41 +26,74 @@ export function tally(runs) {
     counted,
     left: runs.filter((r) => !r.complete),
     persons: persons.map((all) => ({
-      places: counts(all, (p) => `${p.x},${p.y}`, ({ x, y }, count) => ({ x, y, count })),
-      projections: counts(all, (p) => p.projection,
-                          ({ projection }, count) => ({ projection, count })),
-      mean: { x: mean(all.map((p) => p.x)), y: mean(all.map((p) => p.y)),
-              projection: mean(all.map((p) => p.projection)) },
+      places: counts(
+        all,
+        (p) => `${p.x},${p.y}`,
+        ({ x, y }, count) => ({ x, y, count }),
+      ),
+      projections: counts(
+        all,
+        (p) => p.projection,
+        ({ projection }, count) => ({ projection, count }),
+      ),
+      mean: {
+        x: mean(all.map((p) => p.x)),
+        y: mean(all.map((p) => p.y)),
+        projection: mean(all.map((p) => p.projection)),
+      },
       off: all.filter((p) => p.x + p.y !== 1).length,
     })),
   };
 }
 
-// A link left out, as the teacher can ask its student again: its name, and what it holds.
-export function leftout({ name, letters, decodable }) {
-  const holds = !decodable ? 'a link that cannot be decoded'
-    : letters.length ? `${letters.length} of 20 answers` : 'a link with no answers';
+// A link left out, as the teacher can ask its student again: its name, and what it holds of a
+// poll of `questions`.
+export function leftout({ name, letters, decodable, failed }, questions) {
+  const holds = failed
+    ? 'a link that the program could not run'
+    : !decodable
+      ? 'a link that cannot be decoded'
+      : letters.length
+        ? `${letters.length} of ${questions} answers`
+        : 'a link with no answers';
   return name ? `${name}: ${holds}` : holds;
 }
 
-// What the view says of a class: how many links were shown of how many, how many students
-// counted, and which links were left out, those alike once with their number.
-export function said({ counted, left }, shown, of) {
+// What the view says of a class of `questions` each: how many links were shown of how many
+// (and why no more: `full`, the address could hold no more), how many students counted, and
+// which links were left out, those alike once with their number.
+export function said({ counted, left }, { shown, of, full, questions }) {
   const lines = [];
-  if (of > shown) lines.push(`The first ${shown} of ${of} links are shown.`);
+  if (of > shown) {
+    lines.push(
+      `The first ${shown} of ${of} links are shown` +
+        `${full ? ', as many as an address holds' : ''}.`,
+    );
+  }
   lines.push(`${plural(counted.length, 'student', 'students')}.`);
   if (left.length) {
     const alike = new Map();
-    for (const run of left) alike.set(leftout(run), (alike.get(leftout(run)) ?? 0) + 1);
+    for (const run of left) {
+      const what = leftout(run, questions);
+      alike.set(what, (alike.get(what) ?? 0) + 1);
+    }
     const each = [...alike].map(([what, count]) => (count > 1 ? `${what} (${count} links)` : what));
-    lines.push(`${plural(left.length, 'link', 'links')} with fewer than 20 answers ` +
-               `${left.length === 1 ? 'was' : 'were'} left out: ${each.join('; ')}.`);
+    lines.push(
+      `${plural(left.length, 'link', 'links')} with fewer than ${questions} answers ` +
+        `${left.length === 1 ? 'was' : 'were'} left out: ${each.join('; ')}.`,
+    );
   }
   return lines.join(' ');
 }
 
-// The table's rows: each person's means, and how many of the students put it off the scale,
+// The table's columns, and its rows: each person's means, and how many of the students put it off the scale,
 // as a share of them all.
-export const rows = ({ persons, counted }) => persons.map(({ mean: m, off }, k) =>
-  [String(k), decimals(m.x), decimals(m.y), decimals(m.projection),
-   `${off} of ${counted.length} (${Math.round((100 * off) / counted.length)}%)`]);
+export const meancolumns = ['Person', 'Mean old', 'Mean young', 'Mean projection', 'Off the scale'];
+export const meanrows = ({ persons, counted }) =>
+  persons.map(({ mean: m, off }, k) => [
+    String(k),
+    decimals(m.x),
+    decimals(m.y),
+    decimals(m.projection),
+    `${off} of ${counted.length} (${Math.round((100 * off) / counted.length)}%)`,
+  ]);

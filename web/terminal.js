@@ -1,14 +1,33 @@
 // The terminal: the screen, which shows what the program writes, and the keys a person types,
 // as the bytes a terminal sends for them.
-import { frame } from './later.js';
+import { nextframe } from './later.js';
 
 // The bytes a terminal sends for a key; keys that send several are read one byte per read.
 const sequences = {
-  Enter: '\r', Escape: '\x1b', Backspace: '\x7f', Delete: '\x1b[3~', Insert: '\x1b[2~',
-  ArrowUp: '\x1b[A', ArrowDown: '\x1b[B', ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D',
-  Home: '\x1b[H', End: '\x1b[F', PageUp: '\x1b[5~', PageDown: '\x1b[6~',
-  F1: '\x1bOP', F2: '\x1bOQ', F3: '\x1bOR', F4: '\x1bOS', F5: '\x1b[15~', F6: '\x1b[17~',
-  F7: '\x1b[18~', F8: '\x1b[19~', F9: '\x1b[20~', F10: '\x1b[21~', F11: '\x1b[23~',
+  Enter: '\r',
+  Escape: '\x1b',
+  Backspace: '\x7f',
+  Delete: '\x1b[3~',
+  Insert: '\x1b[2~',
+  ArrowUp: '\x1b[A',
+  ArrowDown: '\x1b[B',
+  ArrowRight: '\x1b[C',
+  ArrowLeft: '\x1b[D',
+  Home: '\x1b[H',
+  End: '\x1b[F',
+  PageUp: '\x1b[5~',
+  PageDown: '\x1b[6~',
+  F1: '\x1bOP',
+  F2: '\x1bOQ',
+  F3: '\x1bOR',
+  F4: '\x1bOS',
+  F5: '\x1b[15~',
+  F6: '\x1b[17~',
+  F7: '\x1b[18~',
+  F8: '\x1b[19~',
+  F9: '\x1b[20~',
+  F10: '\x1b[21~',
+  F11: '\x1b[23~',
   F12: '\x1b[24~',
 };
 const encoder = new TextEncoder();
@@ -24,40 +43,34 @@ export function keybytes({ key, ctrlKey, altKey, metaKey, isComposing }) {
   return key in sequences ? [...encoder.encode(sequences[key])] : null;
 }
 
-// The screen in `pre`, which scrolls inside its parent: the program's bytes are shown at each
-// wait for a key, as one addition, so that a screen reader reads each question once it is whole.
+// The screen in `pre`, which scrolls inside its parent: what the program wrote, a piece for each
+// wait for a key, each added once it is whole, so that a screen reader reads each question once.
 export function screen(pre) {
   const scroller = pre.parentElement;
-  let bytes = [];
-  let decoder = new TextDecoder();
-  const clear = () => {
-    bytes = [];
-    pre.textContent = '';
-  };
-  return {
-    write: (byte) => bytes.push(byte),
-    clear,
-    // A fresh screen, for a fresh run.
-    reset() {
-      decoder = new TextDecoder();
-      clear();
-    },
-    // What was written since the last show, added; the newest line scrolled into view as the
-    // next frame is drawn, not laid out at once for it.
-    show() {
-      if (!bytes.length) return '';
+  let drawn = null; // the pieces shown, as the poll holds them
+  let count = 0; // how many of them
+
+  // The poll's pieces since the program last cleared: those not shown yet added, and the
+  // newest line scrolled into view as the next frame is drawn, not laid out at once for it.
+  function draw(pieces) {
+    if (pieces !== drawn) {
+      pre.replaceChildren();
+      drawn = pieces;
+      count = 0;
+    }
+    if (count === pieces.length) return;
+    for (; count < pieces.length; count++) {
       const piece = document.createElement('span');
-      piece.textContent = decoder.decode(new Uint8Array(bytes), { stream: true });
-      bytes = [];
+      piece.textContent = pieces[count];
       pre.append(piece);
-      frame('scroll', () => {
-        scroller.scrollTop = scroller.scrollHeight;
-        scroller.scrollLeft = 0;
-      });
-      return piece.textContent;
-    },
-    text: () => pre.textContent,
-  };
+    }
+    nextframe('scroll', () => {
+      scroller.scrollTop = scroller.scrollHeight;
+      scroller.scrollLeft = 0;
+    });
+  }
+
+  return { draw };
 }
 
 // Keys reach `feed` wherever the focus is, while `listening()`: but in a text box, whose keys

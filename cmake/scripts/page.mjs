@@ -2,14 +2,15 @@
 // modules joined by esbuild from their entry, web/start.js, with the program's own module that
 // Emscripten built, and the npm packages they import; the style; the program's WebAssembly in
 // base64, in the element that names agepoll.wasm; and in a comment at its top the license, and
-// each package's with its name and version. Its Content-Security-Policy names
+// each package's with its name and version; and the poll's size where the page names it
+// (QUESTIONS, PERSONS and LASTPERSON), as the program gives it. Its Content-Security-Policy names
 // the script and the style by their SHA-256, and nothing else may run. Also writes a depfile
 // of everything the page was made from.
 //   node page.mjs PAGE PROGRAM WASM LICENSE OUT
 import { createHash } from 'node:crypto';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const [page, program, wasm, license, out] = process.argv.slice(2).map((p) => resolve(p));
 const web = dirname(page);
@@ -30,17 +31,29 @@ try {
 const theprogram = {
   name: 'program',
   setup(build) {
-    build.onResolve({ filter: /^\.\/agepoll\.js$/ }, () => ({ path: 'agepoll.js',
-                                                                namespace: 'program' }));
+    build.onResolve({ filter: /^\.\/agepoll\.js$/ }, () => ({
+      path: 'agepoll.js',
+      namespace: 'program',
+    }));
     build.onLoad({ filter: /.*/, namespace: 'program' }, () => ({
-      contents: readFileSync(program, 'utf8'), loader: 'js' }));
+      contents: readFileSync(program, 'utf8'),
+      loader: 'js',
+    }));
   },
 };
 const bundle = await esbuild.build({
-  entryPoints: [join(web, 'start.js')], bundle: true, format: 'esm', write: false,
-  minify: true, metafile: true, absWorkingDir: root, plugins: [theprogram], logLevel: 'warning',
+  entryPoints: [join(web, 'start.js')],
+  bundle: true,
+  format: 'esm',
+  write: false,
+  minify: true,
+  metafile: true,
+  absWorkingDir: root,
+  plugins: [theprogram],
+  logLevel: 'warning',
 });
-const inputs = Object.keys(bundle.metafile.inputs).filter((p) => !p.startsWith('program:'))
+const inputs = Object.keys(bundle.metafile.inputs)
+  .filter((p) => !p.startsWith('program:'))
   .map((p) => resolve(root, p));
 
 // Each npm package joined in, with its license: its license file, or else the notice that opens
@@ -53,10 +66,15 @@ for (const input of inputs) {
 const notices = [...packages].map(([folder, file]) => {
   const { name, version, license } = JSON.parse(readFileSync(join(folder, 'package.json')));
   const named = ['LICENSE', 'LICENSE.md', 'LICENSE.txt', 'LICENCE', 'license']
-    .map((f) => join(folder, f)).find(existsSync);
-  const opening = /^(?:\s*\/\/.*\n)+/.exec(readFileSync(file, 'utf8'))?.[0]
-    .split('\n').map((line) => line.replace(/^\s*\/\/ ?/, '')).filter((line) => !/^-+$/.test(line))
-    .join('\n').trim();
+    .map((f) => join(folder, f))
+    .find(existsSync);
+  const opening = /^(?:\s*\/\/.*\n)+/
+    .exec(readFileSync(file, 'utf8'))?.[0]
+    .split('\n')
+    .map((line) => line.replace(/^\s*\/\/ ?/, ''))
+    .filter((line) => !/^-+$/.test(line))
+    .join('\n')
+    .trim();
   const text = named ? readFileSync(named, 'utf8').trim() : opening;
   if (!text) fail(`${name} ${version} (${license}) comes with no license to put in the page`);
   return `This page holds ${name} ${version}, under its license (${license}):\n\n${text}\n`;
@@ -71,17 +89,41 @@ const style = text(join(web, 'page.css'));
 const licenses = [text(license), ...notices].join('\n');
 if (licenses.includes('--')) fail('"--" cannot stand in an HTML comment, as a license does');
 
-// The page's own links, each of which must stand in it once, in place of what they name: first
-// with nothing in the script and the style, so that the page around them is checked alone.
+// The poll's size, from an instance of the program itself.
+const { default: agepoll } = await import(pathToFileURL(program).href);
+const compiled = new WebAssembly.Module(readFileSync(wasm));
+const probe = await agepoll({
+  noInitialRun: true,
+  instantiateWasm: (imports, receive) => {
+    const instance = new WebAssembly.Instance(compiled, imports);
+    receive(instance, compiled);
+    return instance.exports;
+  },
+});
+const size = {
+  QUESTIONS: probe._questions(),
+  PERSONS: probe._persons(),
+  LASTPERSON: probe._persons() - 1,
+};
+
+// The page with the poll's size in its words, and its own links, each of which must stand in it
+// once, in place of what they name: first with nothing in the script and the style, so that the
+// page around them is checked alone.
 let html = text(page);
+for (const [name, value] of Object.entries(size)) {
+  if (!html.includes(name)) fail(`the page does not name ${name}`);
+  html = html.replaceAll(name, String(value));
+}
 const put = (what, by) => {
   if (html.split(what).length !== 2) fail(`not once in the page: ${what}`);
   html = html.replace(what, () => by);
 };
 put('<!doctype html>\n', `<!doctype html>\n<!--\n${licenses}-->\n`);
-put('<link rel="stylesheet" href="page.css">', '<style>STYLE</style>');
-put('<script id="agepoll-wasm" type="application/octet-stream" src="agepoll.wasm"></script>',
-    '<script id="agepoll-wasm" type="application/octet-stream">WASM</script>');
+put('<link rel="stylesheet" href="page.css" />', '<style>STYLE</style>');
+put(
+  '<script id="agepoll-wasm" type="application/octet-stream" src="agepoll.wasm"></script>',
+  '<script id="agepoll-wasm" type="application/octet-stream">WASM</script>',
+);
 put('<script type="module" src="start.js"></script>', '<script type="module">SCRIPT</script>');
 put('SCRIPTS', sha256(`\n${script}`));
 put('STYLES', sha256(`\n${style}`));
@@ -99,5 +141,9 @@ put('<script type="module">SCRIPT</script>', `<script type="module">\n${script}<
 
 writeFileSync(out, html);
 const escaped = (p) => p.replaceAll(' ', '\\ ');
-writeFileSync(`${out}.d`, `${escaped(out)}: ${[page, join(web, 'page.css'), license, program,
-  wasm, ...inputs].map(escaped).join(' \\\n  ')}\n`);
+writeFileSync(
+  `${out}.d`,
+  `${escaped(out)}: ${[page, join(web, 'page.css'), license, program, wasm, ...inputs]
+    .map(escaped)
+    .join(' \\\n  ')}\n`,
+);

@@ -3,8 +3,20 @@
 // fewer. All held to the native program's screen and degrees.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answered, native, open, pageurl, pictured, press, ranked, rows, screen, shows, titles,
-  upto } from './browser.mjs';
+import {
+  answered,
+  native,
+  open,
+  pageurl,
+  pictured,
+  press,
+  ranked,
+  rows,
+  screen,
+  shows,
+  titles,
+  upto,
+} from './browser.mjs';
 
 const hash = (page) => page.eval(() => location.hash);
 const entries = (page) => page.eval(() => history.length);
@@ -16,10 +28,14 @@ async function at(page, answers, what) {
   await shows(page, answers.length === 20 ? native(answers) : upto(output, answers.length));
   await pictured(page, answers.length);
   const shown = await page.eval(() =>
-    [...document.querySelectorAll('#picture .person title')].map((t) => t.textContent).sort());
+    [...document.querySelectorAll('#picture .person title')].map((t) => t.textContent).sort(),
+  );
   assert.deepEqual(shown, titles(rows(native(answers))), `${what}: the picture`);
-  assert.equal(await page.eval(() => document.getElementById('progress').value), answers.length,
-               what);
+  assert.equal(
+    await page.eval(() => document.getElementById('progress').value),
+    answers.length,
+    what,
+  );
   // No answer at all is the page's own address, or one that holds no answer; the address
   // follows with the frame.
   try {
@@ -29,8 +45,7 @@ async function at(page, answers, what) {
   }
 }
 
-test('after every answer the address holds the answers so far, in place of the last',
-     async (t) => {
+test('after every answer the address holds the answers so far, in place of the last', async (t) => {
   const page = await open(t);
   await shows(page, upto(native(ranked), 0));
   const before = await entries(page);
@@ -40,13 +55,12 @@ test('after every answer the address holds the answers so far, in place of the l
     await answered(page, q + 1);
     await page.wait((want) => location.hash === want, `#answers=${ranked.slice(0, q + 1)}`);
   }
-  assert.equal(await entries(page), before, 'the browser\'s Back would step through answers');
+  assert.equal(await entries(page), before, "the browser's Back would step through answers");
   await page.press('x');
   assert.equal(await hash(page), `#answers=${ranked}`);
 });
 
-test('a reload comes back at the same question with the same picture and progress',
-     async (t) => {
+test('a reload comes back at the same question with the same picture and progress', async (t) => {
   for (const count of [1, 7, 19, 20]) {
     const page = await open(t);
     for (const key of ranked.slice(0, count)) await page.press(key);
@@ -62,12 +76,14 @@ test('a reload comes back at the same question with the same picture and progres
   }
 });
 
-test('Back takes the last answer back, during the poll and at the closing prompt',
-     async (t) => {
+test('Back takes the last answer back, during the poll and at the closing prompt', async (t) => {
   const page = await open(t);
   await shows(page, upto(native(ranked), 0));
-  assert.equal(await page.eval(() => document.getElementById('back').disabled), true,
-               'Back before any answer');
+  assert.equal(
+    await page.eval(() => document.getElementById('back').disabled),
+    true,
+    'Back before any answer',
+  );
   // What is typed, and then Back pressed, or a key that the program drops.
   const steps = [
     { type: 'yyyyn', then: 'back' },
@@ -104,8 +120,7 @@ test('Back takes the last answer back, during the poll and at the closing prompt
   assert.deepEqual(await page.errors(), []);
 });
 
-test('a link opened keeps its answers in the address as letters, and Back works from it',
-     async (t) => {
+test('a link opened keeps its answers in the address as letters, and Back works from it', async (t) => {
   const page = await open(t, { url: `${pageurl()}#answers=Yy%20yyN${'n'}` });
   await at(page, 'yyyn', 'opened');
   await press(page, '#back');

@@ -37,10 +37,13 @@ export async function served(t) {
     response.end(found ? page : 'not found');
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  t.after(() => new Promise((done) => {
-    server.closeAllConnections(); // a browser's kept open
-    server.close(done);
-  }));
+  t.after(
+    () =>
+      new Promise((done) => {
+        server.closeAllConnections(); // a browser's kept open
+        server.close(done);
+      }),
+  );
   return `http://127.0.0.1:${server.address().port}/agepoll.html`;
 }
 
@@ -64,26 +67,35 @@ export async function shows(page, text) {
 }
 
 // Waits until the page says that the poll is over.
-export const over = (page) => page.wait(
-  () => document.querySelector('[role=status]')?.textContent === 'The poll is over.', undefined,
-  'the poll over');
+export const over = (page) =>
+  page.wait(
+    () => document.querySelector('[role=status]')?.textContent === 'The poll is over.',
+    undefined,
+    'the poll over',
+  );
 
 // Waits until the picture shows this many answers: it is drawn once the screen is painted.
-export const pictured = (page, count) => page.wait(
-  (n) => document.querySelector('#picture > svg')?.dataset.answers === String(n), count,
-  `the picture of ${count} answers`);
+export const pictured = (page, count) =>
+  page.wait(
+    (n) => document.querySelector('#picture > svg')?.dataset.answers === String(n),
+    count,
+    `the picture of ${count} answers`,
+  );
 
 // Waits until the page counts this many answers.
-export const answered = (page, count) => page.wait(
-  (n) => document.getElementById('progress').value === n, count, `${count} answers`);
+export const answered = (page, count) =>
+  page.wait((n) => document.getElementById('progress').value === n, count, `${count} answers`);
 
 // Text pasted into a box of the teacher's (the class's links, or the late ones), and its button
 // pressed.
 export async function paste(page, text, box = '#links', button = '#show-class') {
-  await page.eval(({ selector, value }) => {
-    document.getElementById('gather').open = true;
-    document.querySelector(selector).value = value;
-  }, { selector: box, value: text });
+  await page.eval(
+    ({ selector, value }) => {
+      document.getElementById('gather').open = true;
+      document.querySelector(selector).value = value;
+    },
+    { selector: box, value: text },
+  );
   await press(page, button);
 }
 
@@ -131,7 +143,8 @@ export function qrcodes(png) {
   const file = join(mkdtempSync(join(tmpdir(), 'agepoll-')), 'shot.png');
   writeFileSync(file, png);
   // Its status 4: it found no code.
-  return reader('zbarimg', 'zbar-tools', ['--raw', '-q', file], undefined, [0, 4]).split('\n')
+  return reader('zbarimg', 'zbar-tools', ['--raw', '-q', file], undefined, [0, 4])
+    .split('\n')
     .filter(Boolean);
 }
 

@@ -27,7 +27,7 @@ const lacking = {
     slower: 'WebDriver BiDi cannot slow the CPU down',
   },
   webkit: {
-    clipboard: "W3C WebDriver cannot grant the clipboard",
+    clipboard: 'W3C WebDriver cannot grant the clipboard',
     phone: "WebKitGTK's MiniBrowser keeps its window at least 447 px wide",
     touch: "WebKitGTK's WebDriver delivers touch actions as mouse events",
     repeat: "WebKitGTK's WebDriver sends no repeats for a key held down",
@@ -35,7 +35,7 @@ const lacking = {
     printmedia: "WebKitGTK's WebDriver cannot emulate print media",
     init: "W3C WebDriver runs no script before the page's own",
     slower: 'W3C WebDriver cannot slow the CPU down',
-    offline: "W3C WebDriver cannot take the browser offline",
+    offline: 'W3C WebDriver cannot take the browser offline',
     longtask: 'WebKit reports no long tasks to a PerformanceObserver',
   },
 };
@@ -54,7 +54,8 @@ export function can(t, ...what) {
 function program(setting, names, why) {
   const candidates = process.env[setting] ? [process.env[setting]] : names;
   for (const name of candidates) {
-    const paths = name.includes('/') ? [name]
+    const paths = name.includes('/')
+      ? [name]
       : (process.env.PATH ?? '').split(delimiter).map((dir) => join(dir, name));
     for (const path of paths) {
       try {
@@ -83,7 +84,9 @@ export async function load(name) {
 
 // Everything a test starts is ended when it ends, however it ends.
 const children = new Set();
-process.on('exit', () => { for (const child of children) child.kill('SIGKILL'); });
+process.on('exit', () => {
+  for (const child of children) child.kill('SIGKILL');
+});
 for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.on(signal, () => process.exit(1));
 function start(command, args, options) {
   const child = spawn(command, args, options);
@@ -111,7 +114,10 @@ function watch() {
   addEventListener('unhandledrejection', (event) => keep(event.reason));
   addEventListener('securitypolicyviolation', (event) => keep(`blocked: ${event.blockedURI}`));
   const logged = console.error;
-  console.error = (...args) => { keep(args.join(' ')); logged(...args); };
+  console.error = (...args) => {
+    keep(args.join(' '));
+    logged(...args);
+  };
 }
 
 // An opened page as the operations the cases use, from the few that each engine gives.
@@ -123,19 +129,24 @@ function page(ops) {
     // Waits until `fn(arg)` in the page gives something true, plain data, and returns it.
     wait: (fn, arg, what = `${fn}`) => until(() => ops.eval(fn, arg), what),
     // The page's errors, and every resource it fetched: a page that fetches nothing has none.
-    errors: () => ops.eval(() => [...(window.agepollErrors ?? ['errors not watched']),
-      ...performance.getEntriesByType('resource').map((r) => `requested ${r.name}`)]),
+    errors: () =>
+      ops.eval(() => [
+        ...(window.agepollErrors ?? ['errors not watched']),
+        ...performance.getEntriesByType('resource').map((r) => `requested ${r.name}`),
+      ]),
     text: (selector) => ops.eval((s) => document.querySelector(s)?.textContent ?? null, selector),
-    hidden: (selector) => ops.eval((s) => {
-      const node = document.querySelector(s);
-      return !node || node.getClientRects().length === 0;
-    }, selector),
-    box: (selector) => ops.eval((s) => {
-      const node = document.querySelector(s);
-      if (!node || !node.getClientRects().length) return null;
-      const b = node.getBoundingClientRect();
-      return [b.x, b.y, b.width, b.height].map(Math.round);
-    }, selector),
+    hidden: (selector) =>
+      ops.eval((s) => {
+        const node = document.querySelector(s);
+        return !node || node.getClientRects().length === 0;
+      }, selector),
+    box: (selector) =>
+      ops.eval((s) => {
+        const node = document.querySelector(s);
+        if (!node || !node.getClientRects().length) return null;
+        const b = node.getBoundingClientRect();
+        return [b.x, b.y, b.width, b.height].map(Math.round);
+      }, selector),
     focused: () => ops.eval(() => document.activeElement?.id ?? ''),
   };
 }
@@ -147,35 +158,60 @@ const split = (key) => (key.length > 1 && key.includes('+') ? key.split('+') : [
 async function puppeteer() {
   const { default: pptr } = await load('puppeteer-core');
   const firefox = engine === 'firefox';
-  const path = firefox ? program('FIREFOX', ['firefox-esr', 'firefox'], 'Firefox not found')
+  const path = firefox
+    ? program('FIREFOX', ['firefox-esr', 'firefox'], 'Firefox not found')
     : program('CHROMIUM', ['chromium', 'chromium-browser'], 'Chromium not found');
   const browsers = {};
   // Firefox takes its colour scheme from a preference at launch: one browser a scheme.
   const browser = (scheme) => {
     const key = firefox ? scheme : 'any';
     browsers[key] ??= pptr.launch({
-      browser: firefox ? 'firefox' : 'chrome', executablePath: path, headless: true,
+      browser: firefox ? 'firefox' : 'chrome',
+      executablePath: path,
+      headless: true,
       // A page scrolled by a key is scrolled at once, not over the frames that follow.
-      extraPrefsFirefox: { 'ui.systemUsesDarkTheme': scheme === 'dark' ? 1 : 0,
-                           'general.smoothScroll': false },
+      extraPrefsFirefox: {
+        'ui.systemUsesDarkTheme': scheme === 'dark' ? 1 : 0,
+        'general.smoothScroll': false,
+      },
       // Nothing of the browser's own reaches for the network, which these machines lack; a
       // sandbox cannot start as root.
-      args: firefox ? [] : ['--disable-background-networking', '--disable-component-update',
-        '--disable-sync', '--no-first-run', '--disable-quic', '--disable-smooth-scrolling',
-        ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+      args: firefox
+        ? []
+        : [
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+            '--no-first-run',
+            '--disable-quic',
+            '--disable-smooth-scrolling',
+            ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+          ],
     });
     return browsers[key];
   };
   return {
     version: async () => (await browser('light')).version(),
-    async open({ url, viewport = { width: 1280, height: 720 }, touch = false, scheme = 'light',
-                 offline = false, init, slower = 1, clipboard = false } = {}) {
+    async open({
+      url,
+      viewport = { width: 1280, height: 720 },
+      touch = false,
+      scheme = 'light',
+      offline = false,
+      init,
+      slower = 1,
+      clipboard = false,
+    } = {}) {
       const context = await (await browser(scheme)).createBrowserContext();
       const tab = await context.newPage();
-      if (clipboard) { // Chromium's own permission, for every origin, file: among them
-        await (await tab.createCDPSession()).send('Browser.grantPermissions', {
-          browserContextId: context.id, permissions: ['clipboardReadWrite',
-                                                      'clipboardSanitizedWrite'] });
+      if (clipboard) {
+        // Chromium's own permission, for every origin, file: among them
+        await (
+          await tab.createCDPSession()
+        ).send('Browser.grantPermissions', {
+          browserContextId: context.id,
+          permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+        });
       }
       const mobile = firefox ? {} : { isMobile: touch }; // BiDi has no mobile mode
       await tab.setViewport({ ...viewport, hasTouch: touch, ...mobile });
@@ -205,13 +241,25 @@ async function puppeteer() {
         reload: () => tab.reload(),
         screenshot: async () => Buffer.from(await tab.screenshot({ type: 'png' })),
         // Printed as a person prints: on this paper, with the browser's default margins.
-        pdf: async (format) => Buffer.from(await tab.pdf({ format, margin: {
-          top: '10mm', right: '10mm', bottom: '10mm', left: '10mm' } })),
+        pdf: async (format) =>
+          Buffer.from(
+            await tab.pdf({
+              format,
+              margin: {
+                top: '10mm',
+                right: '10mm',
+                bottom: '10mm',
+                left: '10mm',
+              },
+            }),
+          ),
         printmedia: () => tab.emulateMediaType('print'),
         close: () => context.close(),
       });
     },
-    close: async () => { for (const b of Object.values(browsers)) await (await b).close(); },
+    close: async () => {
+      for (const b of Object.values(browsers)) await (await b).close();
+    },
   };
 }
 
@@ -221,12 +269,16 @@ async function webkit() {
   const { default: input } = await load('selenium-webdriver/lib/input.js');
   const { DriverService } = await load('selenium-webdriver/remote/index.js');
   const driverpath = program('WEBKIT_WEBDRIVER', ['WebKitWebDriver'], 'WebKitWebDriver not found');
-  const minibrowser = program('MINIBROWSER', ['x86_64', 'aarch64'].map((arch) =>
-    `/usr/lib/${arch}-linux-gnu/webkit2gtk-4.1/MiniBrowser`), 'MiniBrowser not found');
+  const minibrowser = program(
+    'MINIBROWSER',
+    ['x86_64', 'aarch64'].map((arch) => `/usr/lib/${arch}-linux-gnu/webkit2gtk-4.1/MiniBrowser`),
+    'MiniBrowser not found',
+  );
   const xvfb = program('XVFB', ['Xvfb'], 'Xvfb not found');
   // Xvfb names the display it found free on descriptor 3.
-  const x = start(xvfb, ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1600x1200x24'],
-                  { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const x = start(xvfb, ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1600x1200x24'], {
+    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+  });
   const display = await new Promise((done, fail) => {
     let text = '';
     x.stdio[3].on('data', (data) => {
@@ -240,24 +292,42 @@ async function webkit() {
   const session = (scheme) => {
     sessions[scheme] ??= (async () => {
       // On a free port of the loopback, and awaited until it answers.
-      const service = new DriverService.Builder(driverpath).setHostname('127.0.0.1')
+      const service = new DriverService.Builder(driverpath)
+        .setHostname('127.0.0.1')
         .addArguments('--host=127.0.0.1')
-        .setEnvironment({ ...process.env, DISPLAY: display,
-                          GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita' })
+        .setEnvironment({
+          ...process.env,
+          DISPLAY: display,
+          GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita',
+        })
         .build();
       const url = await service.start(patience);
-      const driver = await new Builder().usingServer(url).withCapabilities({
-        browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary: minibrowser, // a key's scroll at once, as elsewhere
-                                      args: ['--automation', '--enable-smooth-scrolling=false'] },
-      }).build();
+      const driver = await new Builder()
+        .usingServer(url)
+        .withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': {
+            binary: minibrowser, // a key's scroll at once, as elsewhere
+            args: ['--automation', '--enable-smooth-scrolling=false'],
+          },
+        })
+        .build();
       return { service, driver };
     })();
     return sessions[scheme];
   };
-  const named = { Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Shift: '\uE008',
-                  Control: '\uE009', ArrowUp: '\uE013', ArrowDown: '\uE015',
-                  ArrowLeft: '\uE012', ArrowRight: '\uE014', Backspace: '\uE003' };
+  const named = {
+    Enter: '\uE007',
+    Escape: '\uE00C',
+    Tab: '\uE004',
+    Shift: '\uE008',
+    Control: '\uE009',
+    ArrowUp: '\uE013',
+    ArrowDown: '\uE015',
+    ArrowLeft: '\uE012',
+    ArrowRight: '\uE014',
+    Backspace: '\uE003',
+  };
   const code = (key) => named[key] ?? key;
   return {
     version: async () => {
@@ -270,25 +340,41 @@ async function webkit() {
       // The window's size less what its frame takes is the page's.
       await driver.get('about:blank');
       const frame = await driver.executeScript(
-        'return [outerWidth - innerWidth, outerHeight - innerHeight]');
-      await driver.manage().window().setRect({ x: 0, y: 0, width: viewport.width + frame[0],
-                                               height: viewport.height + frame[1] });
+        'return [outerWidth - innerWidth, outerHeight - innerHeight]',
+      );
+      await driver
+        .manage()
+        .window()
+        .setRect({
+          x: 0,
+          y: 0,
+          width: viewport.width + frame[0],
+          height: viewport.height + frame[1],
+        });
       await driver.get(url);
       await driver.executeScript(watch);
       const actions = () => driver.actions({ async: true });
       // A function run in the page with its argument, its promise awaited.
       const run = async (fn, arg) => {
-        const got = await driver.executeAsyncScript(`const done = arguments[1];
+        const got = await driver.executeAsyncScript(
+          `const done = arguments[1];
           Promise.resolve().then(() => (${fn})(arguments[0]))
-            .then((value) => done({ value }), (error) => done({ error: String(error) }));`, arg);
+            .then((value) => done({ value }), (error) => done({ error: String(error) }));`,
+          arg,
+        );
         if ('error' in got) throw new Error(got.error);
         return got.value;
       };
       const pointer = (x, y) => {
         const mouse = new input.Pointer('mouse', input.Pointer.Type.MOUSE);
-        return actions().insert(mouse, mouse.move({ x: Math.round(x), y: Math.round(y),
-                                                    origin: input.Origin.VIEWPORT }),
-                                mouse.press(), mouse.release()).perform();
+        return actions()
+          .insert(
+            mouse,
+            mouse.move({ x: Math.round(x), y: Math.round(y), origin: input.Origin.VIEWPORT }),
+            mouse.press(),
+            mouse.release(),
+          )
+          .perform();
       };
       return page({
         eval: run,
@@ -327,6 +413,9 @@ export async function launch() {
   await load('semver');
   const lines = await unmet();
   if (lines.length) throw new Error(`Node.js ${process.version} is too old: ${lines.join('; ')}`);
-  return engine === 'webkit' ? webkit() : engine === 'chromium' || engine === 'firefox'
-    ? puppeteer() : skip(`no engine ${engine}: chromium, firefox or webkit`);
+  return engine === 'webkit'
+    ? webkit()
+    : engine === 'chromium' || engine === 'firefox'
+      ? puppeteer()
+      : skip(`no engine ${engine}: chromium, firefox or webkit`);
 }

@@ -16,8 +16,9 @@ export async function unmet() {
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
   const lines = await unmet();
   if (lines.length) {
-    console.error(`Node.js ${process.version} is older than the pinned packages need:\n  ` +
-                  lines.join('\n  '));
+    console.error(
+      `Node.js ${process.version} is older than the pinned packages need:\n  ` + lines.join('\n  '),
+    );
     process.exit(1);
   }
   console.log(`Node.js ${process.version} runs every pinned package`);

@@ -2,25 +2,41 @@
 // the controls never move, the first sight is compact, and the room sees the question.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { answered, apart, can, native, open, over, pictured, questions, ranked, screen, shows,
-  upto } from './browser.mjs';
+import {
+  answered,
+  apart,
+  can,
+  native,
+  open,
+  over,
+  pictured,
+  questions,
+  ranked,
+  screen,
+  shows,
+  upto,
+} from './browser.mjs';
 
 const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
 
 const screens = [
-  { name: 'a phone held upright, tapped', viewport: { width: 390, height: 844 }, touch: true,
-    needs: ['phone', 'touch'] },
+  {
+    name: 'a phone held upright, tapped',
+    viewport: { width: 390, height: 844 },
+    touch: true,
+    needs: ['phone', 'touch'],
+  },
   { name: 'a laptop, clicked', viewport: { width: 1280, height: 800 }, touch: false, needs: [] },
 ];
 
 for (const s of screens) {
-  test(`${s.name}: Yes, No and Finish stay in one place, in view, from first to last`,
-       async (t) => {
+  test(`${s.name}: Yes, No and Finish stay in one place, in view, from first to last`, async (t) => {
     if (!can(t, ...s.needs)) return;
     const page = await open(t, { viewport: s.viewport, touch: s.touch });
     const expected = native(ranked + '\r');
     await shows(page, upto(expected, 0));
-    const yes = await page.box('#yes'), no = await page.box('#no');
+    const yes = await page.box('#yes'),
+      no = await page.box('#no');
     for (const b of [yes, no]) assert.ok(b[1] + b[3] <= s.viewport.height, `out of view: ${b}`);
     for (let q = 0; q < 20; q++) {
       await shows(page, upto(expected, q));
@@ -43,65 +59,80 @@ for (const s of screens) {
 }
 
 // What a phone shows at an answer, read from the rendered page.
-const phone = (page) => page.eval(() => {
-  const box = (node) => {
-    const b = node.getBoundingClientRect();
-    return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
-  };
-  const now = document.getElementById('now');
-  const scroller = document.querySelector('.console');
-  const text = document.createRange();
-  text.selectNodeContents(now);
-  return {
-    boxes: { yes: box(document.getElementById('yes')), no: box(document.getElementById('no')),
-             picture: box(document.querySelector('#picture > svg')),
-             question: now.textContent ? box(text) : null },
-    question: now.textContent,
-    size: parseFloat(getComputedStyle(now).fontSize),
-    read: now.closest('[aria-hidden="true"]') === null ||
-          now.closest('[aria-live], [role=log], [role=status]') !== null,
-    scrolled: [scrollX, scrollY],
-    sideways: scroller.scrollWidth > scroller.clientWidth,
-    filled: document.getElementById('screen').getBoundingClientRect().height >=
-            scroller.clientHeight - 1,
-    sign: getComputedStyle(scroller).backgroundAttachment.includes('local'),
-  };
-});
+const phone = (page) =>
+  page.eval(() => {
+    const box = (node) => {
+      const b = node.getBoundingClientRect();
+      return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
+    };
+    const now = document.getElementById('now');
+    const scroller = document.querySelector('.console');
+    const text = document.createRange();
+    text.selectNodeContents(now);
+    return {
+      boxes: {
+        yes: box(document.getElementById('yes')),
+        no: box(document.getElementById('no')),
+        picture: box(document.querySelector('#picture > svg')),
+        question: now.textContent ? box(text) : null,
+      },
+      question: now.textContent,
+      size: parseFloat(getComputedStyle(now).fontSize),
+      read:
+        now.closest('[aria-hidden="true"]') === null ||
+        now.closest('[aria-live], [role=log], [role=status]') !== null,
+      scrolled: [scrollX, scrollY],
+      sideways: scroller.scrollWidth > scroller.clientWidth,
+      filled:
+        document.getElementById('screen').getBoundingClientRect().height >=
+        scroller.clientHeight - 1,
+      sign: getComputedStyle(scroller).backgroundAttachment.includes('local'),
+    };
+  });
 
-test('a phone, tapped: at every answer Yes, No, the question large and the whole picture in ' +
-     'view, and no line of the dialogue cut', async (t) => {
-  if (!can(t, 'phone', 'touch')) return;
-  const viewport = { width: 390, height: 844 };
-  const page = await open(t, { viewport, touch: true });
-  const expected = native(`${ranked}x`);
-  const asked = questions(expected);
-  for (let q = 0; q < 20; q++) {
-    await shows(page, upto(expected, q));
-    await pictured(page, q);
-    const seen = await phone(page);
-    const what = `at answer ${q + 1}`;
-    for (const [name, b] of Object.entries(seen.boxes)) {
-      assert.ok(b && b.left >= 0 && b.top >= 0 && b.right <= viewport.width &&
-                b.bottom <= viewport.height, `${what}: ${name} out of view: ${JSON.stringify(b)}`);
+test(
+  'a phone, tapped: at every answer Yes, No, the question large and the whole picture in ' +
+    'view, and no line of the dialogue cut',
+  async (t) => {
+    if (!can(t, 'phone', 'touch')) return;
+    const viewport = { width: 390, height: 844 };
+    const page = await open(t, { viewport, touch: true });
+    const expected = native(`${ranked}x`);
+    const asked = questions(expected);
+    for (let q = 0; q < 20; q++) {
+      await shows(page, upto(expected, q));
+      await pictured(page, q);
+      const seen = await phone(page);
+      const what = `at answer ${q + 1}`;
+      for (const [name, b] of Object.entries(seen.boxes)) {
+        assert.ok(
+          b &&
+            b.left >= 0 &&
+            b.top >= 0 &&
+            b.right <= viewport.width &&
+            b.bottom <= viewport.height,
+          `${what}: ${name} out of view: ${JSON.stringify(b)}`,
+        );
+      }
+      assert.deepEqual(seen.scrolled, [0, 0], what);
+      assert.equal(seen.question, asked[q], what);
+      const high = seen.boxes.question.bottom - seen.boxes.question.top;
+      assert.ok(seen.size >= 20 && high >= 20, `${what}: the question in ${seen.size} px`);
+      assert.equal(seen.read, false, `${what}: the question read twice`);
+      assert.equal(seen.sideways, false, `${what}: a line of the dialogue cut`);
+      if (q === 0) assert.ok(seen.filled, 'an empty band in the screen at the start');
+      const b = seen.boxes[ranked[q] === 'y' ? 'yes' : 'no'];
+      await page.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+      await answered(page, q + 1);
     }
-    assert.deepEqual(seen.scrolled, [0, 0], what);
-    assert.equal(seen.question, asked[q], what);
-    const high = seen.boxes.question.bottom - seen.boxes.question.top;
-    assert.ok(seen.size >= 20 && high >= 20, `${what}: the question in ${seen.size} px`);
-    assert.equal(seen.read, false, `${what}: the question read twice`);
-    assert.equal(seen.sideways, false, `${what}: a line of the dialogue cut`);
-    if (q === 0) assert.ok(seen.filled, 'an empty band in the screen at the start');
-    const b = seen.boxes[ranked[q] === 'y' ? 'yes' : 'no'];
-    await page.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-    await answered(page, q + 1);
-  }
-  // The table is wider than a phone: it scrolls sideways, and its edge says so.
-  await shows(page, native(ranked));
-  const end = await phone(page);
-  assert.equal(end.sideways, true, 'the table fits after all: no sign to test');
-  assert.equal(end.sign, true, 'no sign that the table scrolls sideways');
-  assert.deepEqual(await page.errors(), []);
-});
+    // The table is wider than a phone: it scrolls sideways, and its edge says so.
+    await shows(page, native(ranked));
+    const end = await phone(page);
+    assert.equal(end.sideways, true, 'the table fits after all: no sign to test');
+    assert.equal(end.sign, true, 'no sign that the table scrolls sideways');
+    assert.deepEqual(await page.errors(), []);
+  },
+);
 
 test('a laptop: the first question and its buttons seen together, with no empty gap', async (t) => {
   const page = await open(t, { viewport: { width: 1280, height: 800 } });
@@ -118,55 +149,66 @@ test('a laptop: the first question and its buttons seen together, with no empty 
 // The projector at the front of a classroom, and its two usual sizes: at every answer the Yes
 // button, the whole picture and the question awaited in large type are in view together, with
 // no scrolling; the large copy is for the room, not a second reading for a screen reader.
-for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720 }]) {
-  test(`a projector at ${viewport.width} by ${viewport.height}: Yes, the picture and the ` +
-       'question in view, the question large', async (t) => {
-    const page = await open(t, { viewport });
-    const expected = native(ranked + 'x');
-    const asked = questions(expected);
-    for (let q = 0; q <= 20; q++) {
-      await shows(page, q < 20 ? upto(expected, q) : native(ranked));
-      await pictured(page, q);
-      const seen = await page.eval(() => {
-        const box = (node) => {
-          const b = node.getBoundingClientRect();
-          return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
-        };
-        const now = document.getElementById('now');
-        const text = document.createRange();
-        text.selectNodeContents(now);
-        return {
-          yes: box(document.querySelector(document.getElementById('yes').hidden ? '#finish'
-                                                                                 : '#yes')),
-          picture: box(document.querySelector('#picture > svg')),
-          question: now.textContent ? box(text) : null,
-          text: now.textContent,
-          size: parseFloat(getComputedStyle(now).fontSize),
-          hidden: now.closest('[aria-hidden="true"]') !== null,
-          live: now.closest('[aria-live], [role=log], [role=status]') !== null,
-          scrolled: [scrollX, scrollY],
-          caption: document.getElementById('picture-caption').textContent,
-        };
-      });
-      const what = `at answer ${q + 1}`;
-      const inview = (b, name) => assert.ok(b.left >= 0 && b.top >= 0 &&
-        b.right <= viewport.width && b.bottom <= viewport.height,
-      `${what}: ${name} out of view: ${JSON.stringify(b)}`);
-      inview(seen.yes, q < 20 ? 'Yes' : 'Finish');
-      inview(seen.picture, 'the picture');
-      assert.deepEqual(seen.scrolled, [0, 0], what);
-      assert.match(seen.caption, q < 20 ? /so far/ : /^The answers in two/, what);
-      if (q < 20) {
-        assert.equal(seen.text, asked[q], what);
-        inview(seen.question, 'the question');
-        const high = seen.question.bottom - seen.question.top;
-        assert.ok(seen.size >= 24 && high >= 24, `${what}: the question in ${seen.size} px, ` +
-                  `${high} px high`);
-        assert.ok(apart(seen.question, seen.picture), `${what}: the question on the picture`);
-        assert.equal(seen.hidden && !seen.live, true, `${what}: read twice`);
-        await page.press(ranked[q]);
+for (const viewport of [
+  { width: 1024, height: 768 },
+  { width: 1280, height: 720 },
+]) {
+  test(
+    `a projector at ${viewport.width} by ${viewport.height}: Yes, the picture and the ` +
+      'question in view, the question large',
+    async (t) => {
+      const page = await open(t, { viewport });
+      const expected = native(ranked + 'x');
+      const asked = questions(expected);
+      for (let q = 0; q <= 20; q++) {
+        await shows(page, q < 20 ? upto(expected, q) : native(ranked));
+        await pictured(page, q);
+        const seen = await page.eval(() => {
+          const box = (node) => {
+            const b = node.getBoundingClientRect();
+            return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
+          };
+          const now = document.getElementById('now');
+          const text = document.createRange();
+          text.selectNodeContents(now);
+          return {
+            yes: box(
+              document.querySelector(document.getElementById('yes').hidden ? '#finish' : '#yes'),
+            ),
+            picture: box(document.querySelector('#picture > svg')),
+            question: now.textContent ? box(text) : null,
+            text: now.textContent,
+            size: parseFloat(getComputedStyle(now).fontSize),
+            hidden: now.closest('[aria-hidden="true"]') !== null,
+            live: now.closest('[aria-live], [role=log], [role=status]') !== null,
+            scrolled: [scrollX, scrollY],
+            caption: document.getElementById('picture-caption').textContent,
+          };
+        });
+        const what = `at answer ${q + 1}`;
+        const inview = (b, name) =>
+          assert.ok(
+            b.left >= 0 && b.top >= 0 && b.right <= viewport.width && b.bottom <= viewport.height,
+            `${what}: ${name} out of view: ${JSON.stringify(b)}`,
+          );
+        inview(seen.yes, q < 20 ? 'Yes' : 'Finish');
+        inview(seen.picture, 'the picture');
+        assert.deepEqual(seen.scrolled, [0, 0], what);
+        assert.match(seen.caption, q < 20 ? /so far/ : /^The answers in two/, what);
+        if (q < 20) {
+          assert.equal(seen.text, asked[q], what);
+          inview(seen.question, 'the question');
+          const high = seen.question.bottom - seen.question.top;
+          assert.ok(
+            seen.size >= 24 && high >= 24,
+            `${what}: the question in ${seen.size} px, ` + `${high} px high`,
+          );
+          assert.ok(apart(seen.question, seen.picture), `${what}: the question on the picture`);
+          assert.equal(seen.hidden && !seen.live, true, `${what}: read twice`);
+          await page.press(ranked[q]);
+        }
       }
-    }
-    await page.close();
-  });
+      await page.close();
+    },
+  );
 }

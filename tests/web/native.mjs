@@ -61,13 +61,18 @@ export function together(table) {
 }
 
 // The titles of the picture's points for printed rows, sorted.
-export const titles = (table) => together(table).map((g) =>
-  `${g.length > 1 ? 'Persons' : 'Person'} ${g.map((r) => r.person).join(', ')}: ` +
-  `old ${g[0].x}, young ${g[0].y}, projection ${g[0].projection}`).sort();
+export const titles = (table) =>
+  together(table)
+    .map(
+      (g) =>
+        `${g.length > 1 ? 'Persons' : 'Person'} ${g.map((r) => r.person).join(', ')}: ` +
+        `old ${g[0].x}, young ${g[0].y}, projection ${g[0].projection}`,
+    )
+    .sort();
 
 // Whether two boxes (left, right, top, bottom) lie apart.
-export const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
-                               b.bottom <= a.top;
+export const apart = (a, b) =>
+  a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
 
 // Every text box that lies on another or on a mark, as lines to read: none when all are apart.
 export function overlaps(texts, marks) {

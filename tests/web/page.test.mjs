@@ -5,14 +5,24 @@ import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import { can, lacks, native, open, over, press, ranked, screen, shows, upto, violations }
-  from './browser.mjs';
+import {
+  can,
+  lacks,
+  native,
+  open,
+  over,
+  press,
+  ranked,
+  screen,
+  shows,
+  upto,
+  violations,
+} from './browser.mjs';
 
 const button = { y: '#yes', n: '#no' };
 const progress = (page) => page.eval(() => document.getElementById('progress').value);
 
-test('the buttons answer as the keys do, Finish ends it, and the poll runs again afresh',
-     async (t) => {
+test('the buttons answer as the keys do, Finish ends it, and the poll runs again afresh', async (t) => {
   const page = await open(t);
   // Every other answer a button, and the final key the Finish button, which sends Enter.
   const expected = native(ranked + '\r');
@@ -42,8 +52,7 @@ test('the buttons answer as the keys do, Finish ends it, and the poll runs again
   assert.deepEqual(await page.errors(), []);
 });
 
-test('a keyboard alone: the buttons by Tab, Enter and Space, and keys wherever the focus is',
-     async (t) => {
+test('a keyboard alone: the buttons by Tab, Enter and Space, and keys wherever the focus is', async (t) => {
   const page = await open(t);
   const expected = native(ranked + 'x');
   await shows(page, upto(expected, 0));
@@ -104,8 +113,7 @@ test('Space never scrolls the page, and after the end no key starts a new poll',
   assert.equal(await progress(page), 0);
 });
 
-test('opened from disk, offline where the browser can be, it asks for nothing but itself',
-     async (t) => {
+test('opened from disk, offline where the browser can be, it asks for nothing but itself', async (t) => {
   const offline = !lacks('offline');
   if (!offline) t.diagnostic(`online: ${lacks('offline')}`);
   const page = await open(t, { offline });
@@ -119,8 +127,10 @@ test('axe-core finds no violation, during the poll or after it', async (t) => {
   for (const scheme of ['light', 'dark']) {
     const page = await open(t, { scheme });
     await shows(page, upto(native(ranked), 0));
-    assert.equal(await page.eval(() => matchMedia('(prefers-color-scheme: dark)').matches),
-                 scheme === 'dark');
+    assert.equal(
+      await page.eval(() => matchMedia('(prefers-color-scheme: dark)').matches),
+      scheme === 'dark',
+    );
     assert.deepEqual(await violations(page), [], `${scheme}, at the first question`);
     for (const key of ranked.slice(0, 7)) await page.press(key);
     await shows(page, upto(native(ranked), 7));
@@ -138,8 +148,9 @@ test('axe-core finds no violation, during the poll or after it', async (t) => {
 test('a browser that cannot run the program says so on the page', async (t) => {
   if (!can(t, 'init')) return;
   const page = await open(t, { init: () => delete window.WebAssembly });
-  await page.wait(
-    () => document.getElementById('status').textContent.startsWith('The poll cannot run'));
+  await page.wait(() =>
+    document.getElementById('status').textContent.startsWith('The poll cannot run'),
+  );
   assert.equal(await page.hidden('#answers'), true);
   assert.equal(await page.hidden('#again'), true);
 });
@@ -151,14 +162,22 @@ test('the page runs its own script and style alone: markup slipped in runs nothi
   const [style] = [...file.matchAll(/<style>([^]*?)<\/style>/g)].map((m) => m[1]);
   const page = await open(t);
   await shows(page, upto(native(ranked), 0));
-  const policy = await page.eval(() =>
-    document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
-  assert.equal(policy, "default-src 'none'; script-src 'wasm-unsafe-eval' " +
-               `${hash(script)}; style-src ${hash(style)}; img-src data:`);
+  const policy = await page.eval(
+    () => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
+  );
+  assert.equal(
+    policy,
+    "default-src 'none'; script-src 'wasm-unsafe-eval' " +
+      `${hash(script)}; style-src ${hash(style)}; img-src data:`,
+  );
   assert.deepEqual(await page.errors(), [], 'a violation by the page itself');
-  await page.eval(() => document.body.insertAdjacentHTML('beforeend',
-    '<img src="data:," onerror="window.hacked = 1"><b onclick="window.hacked = 1">b</b>' +
-    '<iframe srcdoc="<script>parent.hacked = 1</script>"></iframe>'));
+  await page.eval(() =>
+    document.body.insertAdjacentHTML(
+      'beforeend',
+      '<img src="data:," onerror="window.hacked = 1"><b onclick="window.hacked = 1">b</b>' +
+        '<iframe srcdoc="<script>parent.hacked = 1</script>"></iframe>',
+    ),
+  );
   await page.eval(() => document.querySelector('body > b').click());
   await page.wait(() => window.agepollErrors.some((e) => e === 'blocked: inline'));
   assert.equal(await page.eval(() => window.hacked ?? null), null);

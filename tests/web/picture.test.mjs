@@ -3,36 +3,51 @@
 // and every text legible: apart from every other, off every point, and of enough contrast.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { native, open, over, overlaps, pictured, rows, sets, titles, together }
-  from './browser.mjs';
+import {
+  native,
+  open,
+  over,
+  overlaps,
+  pictured,
+  rows,
+  sets,
+  titles,
+  together,
+} from './browser.mjs';
 
 // What the picture shows, read from the rendered page.
-const drawn = (page) => page.eval(() => {
-  const svg = document.querySelector('#picture > svg');
-  const num = (node, name) => Number(node.getAttribute(name));
-  const square = svg.querySelector('.square'), scale = svg.querySelector('.scale');
-  const box = (node) => {
-    const b = node.getBoundingClientRect();
-    return { left: b.left, right: b.right, top: b.top, bottom: b.bottom };
-  };
-  return {
-    square: ['x', 'y', 'width', 'height'].map((a) => num(square, a)),
-    scale: ['x1', 'y1', 'x2', 'y2'].map((a) => num(scale, a)),
-    points: [...svg.querySelectorAll('.person')].map((g) => ({
-      persons: g.dataset.persons,
-      title: g.querySelector('title').textContent,
-      point: ['cx', 'cy'].map((a) => num(g.querySelector('.point'), a)),
-      foot: ['cx', 'cy'].map((a) => num(g.querySelector('.foot'), a)),
-    })),
-    marks: [...svg.querySelectorAll('.mark')].map((g) => ({
-      persons: g.dataset.persons, at: num(g.querySelector('.foot'), 'cx'),
-    })),
-    texts: [...svg.querySelectorAll('text')].map((t) => ({ text: t.textContent, ...box(t),
-                                                           fill: getComputedStyle(t).fill })),
-    dots: [...svg.querySelectorAll('.point')].map(box),
-    paper: getComputedStyle(document.documentElement).backgroundColor,
-  };
-});
+const drawn = (page) =>
+  page.eval(() => {
+    const svg = document.querySelector('#picture > svg');
+    const num = (node, name) => Number(node.getAttribute(name));
+    const square = svg.querySelector('.square'),
+      scale = svg.querySelector('.scale');
+    const box = (node) => {
+      const b = node.getBoundingClientRect();
+      return { left: b.left, right: b.right, top: b.top, bottom: b.bottom };
+    };
+    return {
+      square: ['x', 'y', 'width', 'height'].map((a) => num(square, a)),
+      scale: ['x1', 'y1', 'x2', 'y2'].map((a) => num(scale, a)),
+      points: [...svg.querySelectorAll('.person')].map((g) => ({
+        persons: g.dataset.persons,
+        title: g.querySelector('title').textContent,
+        point: ['cx', 'cy'].map((a) => num(g.querySelector('.point'), a)),
+        foot: ['cx', 'cy'].map((a) => num(g.querySelector('.foot'), a)),
+      })),
+      marks: [...svg.querySelectorAll('.mark')].map((g) => ({
+        persons: g.dataset.persons,
+        at: num(g.querySelector('.foot'), 'cx'),
+      })),
+      texts: [...svg.querySelectorAll('text')].map((t) => ({
+        text: t.textContent,
+        ...box(t),
+        fill: getComputedStyle(t).fill,
+      })),
+      dots: [...svg.querySelectorAll('.point')].map(box),
+      paper: getComputedStyle(document.documentElement).backgroundColor,
+    };
+  });
 
 const near = (a, b, what) => assert.ok(Math.abs(a - b) < 1e-6, `${what}: ${a}, not ${b}`);
 
@@ -64,8 +79,9 @@ function placed(picture, table) {
   const projections = new Set(table.map((r) => r.projection));
   assert.equal(picture.marks.length, projections.size, 'one mark on the ruler a projection');
   for (const m of picture.marks) {
-    const group = table.filter((r) => r.projection ===
-                                      table.find((q) => q.person === m.persons[0]).projection);
+    const group = table.filter(
+      (r) => r.projection === table.find((q) => q.person === m.persons[0]).projection,
+    );
     assert.equal(m.persons, group.map((r) => r.person).join(', '));
     near(m.at, left + Number(group[0].projection) * width, `the mark of ${m.persons}`);
   }
@@ -94,18 +110,20 @@ for (const c of sets) {
 // WCAG's contrast of two colours given as rgb(r, g, b).
 function contrast(a, b) {
   const luminance = (color) => {
-    const [r, g, bl] = color.match(/[\d.]+/g).slice(0, 3).map((v) => {
-      const c = Number(v) / 255;
-      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, bl] = color
+      .match(/[\d.]+/g)
+      .slice(0, 3)
+      .map((v) => {
+        const c = Number(v) / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
     return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
   };
   const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
   return (hi + 0.05) / (lo + 0.05);
 }
 
-test('every text of the picture stands out from the page, light and dark, with a legend',
-     async (t) => {
+test('every text of the picture stands out from the page, light and dark, with a legend', async (t) => {
   for (const scheme of ['light', 'dark']) {
     const page = await open(t, { scheme });
     await page.wait(() => Boolean(document.querySelector('#picture > svg')));

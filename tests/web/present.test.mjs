@@ -10,45 +10,57 @@ const strings = [ranked, ranked, contradiction, 'y'.repeat(20), 'ynynnynynynyynn
 
 // What Present shows now, read from the rendered page: an SVG text's size is its font size
 // times the picture's scale.
-const seen = (page) => page.eval(() => {
-  const section = document.getElementById('present');
-  const box = (node) => {
-    const b = node.getBoundingClientRect();
-    return { left: b.left, top: b.top, right: b.right, bottom: b.bottom, height: b.height };
-  };
-  const svg = section.querySelector('svg');
-  const scale = svg ? svg.getBoundingClientRect().height / svg.viewBox.baseVal.height : 1;
-  const texts = [...section.querySelectorAll('svg text, h2, p, button, th, td, caption')];
-  return {
-    title: document.getElementById('present-title').textContent,
-    step: document.getElementById('present-step').textContent,
-    section: box(section),
-    square: svg && box(svg.querySelector('.square')),
-    titles: [...section.querySelectorAll('svg title')].map((t) => t.textContent).sort(),
-    rows: [...section.querySelectorAll('tbody tr')].map((tr) =>
-      [...tr.children].map((cell) => cell.textContent)),
-    small: texts.filter((t) => parseFloat(getComputedStyle(t).fontSize) *
-                               (t instanceof SVGElement ? scale : 1) < 20)
-      .map((t) => `"${t.textContent}"`),
-    outside: texts.concat(svg ? [svg] : []).map((t) => ({ text: t.textContent, ...box(t) }))
-      .filter((b) => b.left < 0 || b.top < 0 || b.right > innerWidth || b.bottom > innerHeight)
-      .map((b) => `"${b.text}"`),
-    window: [innerWidth, innerHeight],
-    focused: document.activeElement?.id,
-  };
-});
+const seen = (page) =>
+  page.eval(() => {
+    const section = document.getElementById('present');
+    const box = (node) => {
+      const b = node.getBoundingClientRect();
+      return { left: b.left, top: b.top, right: b.right, bottom: b.bottom, height: b.height };
+    };
+    const svg = section.querySelector('svg');
+    const scale = svg ? svg.getBoundingClientRect().height / svg.viewBox.baseVal.height : 1;
+    const texts = [...section.querySelectorAll('svg text, h2, p, button, th, td, caption')];
+    return {
+      title: document.getElementById('present-title').textContent,
+      step: document.getElementById('present-step').textContent,
+      section: box(section),
+      square: svg && box(svg.querySelector('.square')),
+      titles: [...section.querySelectorAll('svg title')].map((t) => t.textContent).sort(),
+      rows: [...section.querySelectorAll('tbody tr')].map((tr) =>
+        [...tr.children].map((cell) => cell.textContent),
+      ),
+      small: texts
+        .filter(
+          (t) =>
+            parseFloat(getComputedStyle(t).fontSize) * (t instanceof SVGElement ? scale : 1) < 20,
+        )
+        .map((t) => `"${t.textContent}"`),
+      outside: texts
+        .concat(svg ? [svg] : [])
+        .map((t) => ({ text: t.textContent, ...box(t) }))
+        .filter((b) => b.left < 0 || b.top < 0 || b.right > innerWidth || b.bottom > innerHeight)
+        .map((b) => `"${b.text}"`),
+      window: [innerWidth, innerHeight],
+      focused: document.activeElement?.id,
+    };
+  });
 
 // The class view's own: each person's titles, and the table's rows.
-const classview = (page) => page.eval(() => ({
-  titles: [...document.querySelectorAll('#class-squares svg')].map((svg) =>
-    [...svg.querySelectorAll('title')].map((t) => t.textContent).sort()),
-  rows: [...document.querySelectorAll('#class-rows tr')].map((tr) =>
-    [...tr.children].map((cell) => cell.textContent)),
-}));
+const classview = (page) =>
+  page.eval(() => ({
+    titles: [...document.querySelectorAll('#class-squares svg')].map((svg) =>
+      [...svg.querySelectorAll('title')].map((t) => t.textContent).sort(),
+    ),
+    rows: [...document.querySelectorAll('#class-rows tr')].map((tr) =>
+      [...tr.children].map((cell) => cell.textContent),
+    ),
+  }));
 
-for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720 }]) {
-  test(`Present at ${viewport.width} by ${viewport.height}: every step, for the back of the room`,
-       async (t) => {
+for (const viewport of [
+  { width: 1024, height: 768 },
+  { width: 1280, height: 720 },
+]) {
+  test(`Present at ${viewport.width} by ${viewport.height}: every step, for the back of the room`, async (t) => {
     const page = await open(t, { viewport, url: `${pageurl()}#class=${strings.join(',')}` });
     await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
     const want = await classview(page);
@@ -56,20 +68,27 @@ for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720
     // Each step by a key or a button, in turn; then back by ← and the button.
     const ways = ['ArrowRight', '#present-next', 'ArrowRight', '#present-next', 'ArrowRight'];
     const at = async (k) => {
-      await page.wait((n) => document.getElementById('present-step').textContent === `${n} of 6`,
-                      k + 1);
+      await page.wait(
+        (n) => document.getElementById('present-step').textContent === `${n} of 6`,
+        k + 1,
+      );
       const got = await seen(page);
       const what = `step ${k + 1}`;
       assert.deepEqual(got.small, [], `${what}: texts under 20 px`);
       assert.deepEqual(got.outside, [], `${what}: out of view`);
       // The whole window, or the whole screen where the browser grants it.
       const [width, height] = got.window;
-      assert.deepEqual([got.section.left, got.section.top, got.section.right, got.section.bottom],
-                       [0, 0, width, height], what);
+      assert.deepEqual(
+        [got.section.left, got.section.top, got.section.right, got.section.bottom],
+        [0, 0, width, height],
+        what,
+      );
       if (k < 5) {
         assert.equal(got.title, `Person ${k}`, what);
-        assert.ok(got.square.height >= 0.6 * height, `${what}: the square ` +
-                  `${got.square.height} px high of ${height}`);
+        assert.ok(
+          got.square.height >= 0.6 * height,
+          `${what}: the square ` + `${got.square.height} px high of ${height}`,
+        );
         assert.deepEqual(got.titles, want.titles[k], `${what}: the marks`);
       } else {
         assert.equal(got.title, "The class's means", what);
@@ -99,16 +118,21 @@ for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720
     await press(page, '#present-open');
     await at(0);
     await press(page, '#present-leave');
-    await page.wait(() => document.getElementById('present').hidden &&
-                          document.activeElement?.id === 'present-open' &&
-                          !document.fullscreenElement);
+    await page.wait(
+      () =>
+        document.getElementById('present').hidden &&
+        document.activeElement?.id === 'present-open' &&
+        !document.fullscreenElement,
+    );
     assert.deepEqual(await page.errors(), []);
   });
 }
 
-test('Present held upright, on a tablet or a phone: every step in view, nothing cut',
-     async (t) => {
-  for (const viewport of [{ width: 768, height: 1024 }, { width: 390, height: 844 }]) {
+test('Present held upright, on a tablet or a phone: every step in view, nothing cut', async (t) => {
+  for (const viewport of [
+    { width: 768, height: 1024 },
+    { width: 390, height: 844 },
+  ]) {
     if (viewport.width < 447 && lacks('phone')) {
       t.diagnostic(`not at ${viewport.width} px: ${lacks('phone')}`);
       continue;
@@ -117,8 +141,10 @@ test('Present held upright, on a tablet or a phone: every step in view, nothing 
     await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
     await press(page, '#present-open');
     for (let k = 0; k < 6; k++) {
-      await page.wait((n) => document.getElementById('present-step').textContent === `${n} of 6`,
-                      k + 1);
+      await page.wait(
+        (n) => document.getElementById('present-step').textContent === `${n} of 6`,
+        k + 1,
+      );
       assert.deepEqual((await seen(page)).outside, [], `${viewport.width} px, step ${k + 1}`);
       await page.press('ArrowRight');
     }

@@ -3,30 +3,49 @@
 // text; and print dark on white in either scheme, without the controls.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { can, contradiction, native, open, over, pageurl, pages, pdftext, pictured, ranked, rows,
-  shows, upto } from './browser.mjs';
+import {
+  can,
+  contradiction,
+  native,
+  open,
+  over,
+  pageurl,
+  pages,
+  pdftext,
+  pictured,
+  ranked,
+  rows,
+  shows,
+  upto,
+} from './browser.mjs';
 
 const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, 'y'.repeat(20)][k % 3]);
 const part = ranked.slice(0, 12);
-const spaced = (...cells) => new RegExp(cells.map((c) => c.replace(/[().]/g, '\\$&'))
-  .join('\\s+'));
+const spaced = (...cells) => new RegExp(cells.map((c) => c.replace(/[().]/g, '\\$&')).join('\\s+'));
 
 // The class's first row, from the native program's degrees: person 0's means, and the share
 // of students that put it off the scale.
 function first() {
   const all = big.map((answers) => rows(native(answers))[0]);
-  const mean = (f) => String(Number((all.reduce((sum, r) => sum + Number(r[f]), 0) /
-                                     all.length).toFixed(3)));
+  const mean = (f) =>
+    String(Number((all.reduce((sum, r) => sum + Number(r[f]), 0) / all.length).toFixed(3)));
   const off = all.filter((r) => Number(r.x) + Number(r.y) !== 1).length;
-  return spaced('0', mean('x'), mean('y'), mean('projection'), `${off} of ${all.length}`,
-                `(${Math.round((100 * off) / all.length)}%)`);
+  return spaced(
+    '0',
+    mean('x'),
+    mean('y'),
+    mean('projection'),
+    `${off} of ${all.length}`,
+    `(${Math.round((100 * off) / all.length)}%)`,
+  );
 }
 
 // Each case: what is printed, how it is opened, when it is ready, what paper shows and hides,
 // whose ink must be black, what else must be read there, and what its printed text holds.
 const cases = [
   {
-    name: 'the results of a poll', url: `#answers=${ranked}`,
+    name: 'the results of a poll',
+    url: `#answers=${ranked}`,
     ready: async (page) => {
       await shows(page, native(ranked));
       await page.press('x');
@@ -34,8 +53,14 @@ const cases = [
       await pictured(page, 20);
     },
     hidden: ['button', 'progress', '#screen', '.console', '#gather'],
-    shown: ['#results table', '#picture > svg', '#picture .legend', '#given', '#letters',
-            '#address'],
+    shown: [
+      '#results table',
+      '#picture > svg',
+      '#picture .legend',
+      '#given',
+      '#letters',
+      '#address',
+    ],
     inks: '#results, #results td, #picture text, figcaption',
     // The answers can be found again: as letters, and the link as text; and the picture is
     // of the whole poll.
@@ -46,12 +71,17 @@ const cases = [
     }),
     want: () => ({ letters: ranked, address: `${pageurl()}#answers=${ranked}`, caption: false }),
     // The program's table, the letters and the link, which may break across lines.
-    printed: () => [...rows(native(ranked)).map((r) =>
-      spaced(r.person, r.x, r.y, `(${r.x},${r.y})`, r.projection)), new RegExp(ranked)],
+    printed: () => [
+      ...rows(native(ranked)).map((r) =>
+        spaced(r.person, r.x, r.y, `(${r.x},${r.y})`, r.projection),
+      ),
+      new RegExp(ranked),
+    ],
     link: `${pageurl()}#answers=${ranked}`,
   },
   {
-    name: 'a poll part way', url: `#answers=${part}`,
+    name: 'a poll part way',
+    url: `#answers=${part}`,
     ready: async (page) => {
       await shows(page, upto(native(`${part}x`), 12));
       await pictured(page, 12);
@@ -64,30 +94,41 @@ const cases = [
     printed: () => [/12 of 20 answers: the poll is not finished\./, /so far/],
   },
   {
-    name: 'a class view', url: `#class=${big.join(',')}`,
+    name: 'a class view',
+    url: `#class=${big.join(',')}`,
     ready: (page) => page.wait(() => document.getElementById('class').dataset.drawn !== undefined),
     hidden: ['button', '#gather', '#students'],
     shown: ['#class table', '#class-squares svg'],
     inks: '#class, #class td, #class-squares text',
     read: () => ({
-      marks: [...document.querySelectorAll('#class-squares .place, #class-squares .mean')]
-        .filter((node) => node.getClientRects().length > 0).length,
+      marks: [...document.querySelectorAll('#class-squares .place, #class-squares .mean')].filter(
+        (node) => node.getClientRects().length > 0,
+      ).length,
     }),
     // Each person's places and projections, as the native program's degrees give them, and its
     // mean; on paper each person, its ruler, the table with its shares, and the class's size.
-    want: () => ({ marks: [0, 1, 2, 3, 4].reduce((sum, k) => {
-      const printed = [...new Set(big)].map((answers) => rows(native(answers))[k]);
-      return sum + new Set(printed.map((r) => `${r.x},${r.y}`)).size +
-        new Set(printed.map((r) => r.projection)).size + 1;
-    }, 0) }),
-    printed: () => [/40 students\./, ...[0, 1, 2, 3, 4].map((k) => new RegExp(`Person ${k}`)),
-                    /(Projection \(old\)[^]*){5}/, first()],
+    want: () => ({
+      marks: [0, 1, 2, 3, 4].reduce((sum, k) => {
+        const printed = [...new Set(big)].map((answers) => rows(native(answers))[k]);
+        return (
+          sum +
+          new Set(printed.map((r) => `${r.x},${r.y}`)).size +
+          new Set(printed.map((r) => r.projection)).size +
+          1
+        );
+      }, 0),
+    }),
+    printed: () => [
+      /40 students\./,
+      ...[0, 1, 2, 3, 4].map((k) => new RegExp(`Person ${k}`)),
+      /(Projection \(old\)[^]*){5}/,
+      first(),
+    ],
   },
 ];
 
 for (const c of cases) {
-  test(`printed, ${c.name} takes one page, A4 or Letter, with the browser's margins`,
-       async (t) => {
+  test(`printed, ${c.name} takes one page, A4 or Letter, with the browser's margins`, async (t) => {
     if (!can(t, 'pdf')) return;
     for (const scheme of ['light', 'dark']) {
       const page = await open(t, { scheme, url: `${pageurl()}${c.url}` });
@@ -110,16 +151,24 @@ for (const c of cases) {
       const page = await open(t, { scheme, url: `${pageurl()}${c.url}` });
       await c.ready(page);
       await page.printmedia();
-      const printed = await page.eval(({ hidden, shown, inks }) => {
-        const seen = (node) => node.getClientRects().length > 0;
-        return {
-          hidden: hidden.filter((s) => [...document.querySelectorAll(s)].some(seen)),
-          shown: shown.filter((s) => !seen(document.querySelector(s))),
-          paper: getComputedStyle(document.documentElement).backgroundColor,
-          inks: [...new Set([...document.querySelectorAll(inks)]
-            .map((n) => getComputedStyle(n)[n instanceof SVGElement ? 'fill' : 'color']))],
-        };
-      }, { hidden: c.hidden, shown: c.shown, inks: c.inks });
+      const printed = await page.eval(
+        ({ hidden, shown, inks }) => {
+          const seen = (node) => node.getClientRects().length > 0;
+          return {
+            hidden: hidden.filter((s) => [...document.querySelectorAll(s)].some(seen)),
+            shown: shown.filter((s) => !seen(document.querySelector(s))),
+            paper: getComputedStyle(document.documentElement).backgroundColor,
+            inks: [
+              ...new Set(
+                [...document.querySelectorAll(inks)].map(
+                  (n) => getComputedStyle(n)[n instanceof SVGElement ? 'fill' : 'color'],
+                ),
+              ),
+            ],
+          };
+        },
+        { hidden: c.hidden, shown: c.shown, inks: c.inks },
+      );
       assert.deepEqual(printed.hidden, [], `${scheme}: on paper`);
       assert.deepEqual(printed.shown, [], `${scheme}: not on paper`);
       assert.equal(printed.paper, 'rgb(255, 255, 255)', scheme);

@@ -2,15 +2,28 @@
 // given, and a link that holds them and replays them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { can, contradiction, native, open, over, pageurl, questions, ranked, rows, screen, shows,
-  upto } from './browser.mjs';
+import {
+  can,
+  contradiction,
+  native,
+  open,
+  over,
+  pageurl,
+  questions,
+  ranked,
+  rows,
+  screen,
+  shows,
+  upto,
+} from './browser.mjs';
 
 async function shown(page) {
   return page.eval(() => ({
-    caption: document.querySelector('#results caption')?.textContent,
+    caption: document.querySelector('#results caption')?.textContent.trim(),
     heads: [...document.querySelectorAll('#results thead th')].map((th) => th.textContent),
     cells: [...document.querySelectorAll('#rows tr')].map((tr) =>
-      [...tr.children].map((cell) => `${cell.tagName}:${cell.textContent}`)),
+      [...tr.children].map((cell) => `${cell.tagName}:${cell.textContent}`),
+    ),
     given: [...document.querySelectorAll('#given li')].map((li) => li.textContent),
     link: document.getElementById('link').href,
   }));
@@ -20,15 +33,19 @@ async function shown(page) {
 function expected(bytes, answers) {
   const output = native(bytes);
   return {
-    cells: rows(output).map((r) => [`TH:${r.person}`, `TD:${r.x}`, `TD:${r.y}`,
-                                     `TD:(${r.x},${r.y})`, `TD:${r.projection}`]),
+    cells: rows(output).map((r) => [
+      `TH:${r.person}`,
+      `TD:${r.x}`,
+      `TD:${r.y}`,
+      `TD:(${r.x},${r.y})`,
+      `TD:${r.projection}`,
+    ]),
     given: questions(output).map((q, k) => `${q} ${answers[k] === 'y' ? 'yes' : 'no'}`),
     link: `${pageurl()}#answers=${answers}`,
   };
 }
 
-test('the table, the answers given and the link, with stray keys that answer nothing',
-     async (t) => {
+test('the table, the answers given and the link, with stray keys that answer nothing', async (t) => {
   const page = await open(t);
   const keys = [];
   for (let q = 0; q < 20; q++) keys.push(q % 3 ? '' : 'Shift+Y', 'Enter', contradiction[q]);
@@ -37,9 +54,10 @@ test('the table, the answers given and the link, with stray keys that answer not
   await shows(page, native(bytes));
   const got = await shown(page);
   assert.equal(got.caption, "Each person's degrees, as the program writes them");
-  assert.deepEqual(got.heads.map((h) => h.replace('\u00ad', '')),
-                   ['Person', 'Linear Old', 'Linear Young', 'Multidimensional',
-                    'Projection (old)']);
+  assert.deepEqual(
+    got.heads.map((h) => h.replace('\u00ad', '')),
+    ['Person', 'Linear Old', 'Linear Young', 'Multidimensional', 'Projection (old)'],
+  );
   const want = expected(bytes, contradiction);
   assert.deepEqual(got.cells, want.cells);
   assert.deepEqual(got.given, want.given);
@@ -48,8 +66,7 @@ test('the table, the answers given and the link, with stray keys that answer not
   assert.deepEqual(await page.errors(), []);
 });
 
-test('a whole link replays through the program, dropping what it drops, and so does its own',
-     async (t) => {
+test('a whole link replays through the program, dropping what it drops, and so does its own', async (t) => {
   const hash = 'Y-y%20yyy N\nnyyynnyy!nnnynnnn'; // twenty answers among stray characters
   const page = await open(t, { url: `${pageurl()}#answers=${hash}` });
   const bytes = decodeURIComponent(hash);
@@ -69,8 +86,7 @@ test('a whole link replays through the program, dropping what it drops, and so d
   await again.close();
 });
 
-test('a link with fewer answers stops at the next question, from which a person goes on',
-     async (t) => {
+test('a link with fewer answers stops at the next question, from which a person goes on', async (t) => {
   const cases = [
     { name: 'seven answers: it waits at the eighth question', hash: 'yyyyXnnnq', asked: 7 },
     { name: 'none at all', hash: 'ABC', asked: 0 },
@@ -88,11 +104,13 @@ test('a link with fewer answers stops at the next question, from which a person 
   }
 });
 
-test('on a phone every cell of the table is seen in place, with no sideways scrolling',
-     async (t) => {
+test('on a phone every cell of the table is seen in place, with no sideways scrolling', async (t) => {
   if (!can(t, 'phone')) return;
-  const page = await open(t, { viewport: { width: 390, height: 844 }, touch: true,
-                                     url: `${pageurl()}#answers=${ranked}` });
+  const page = await open(t, {
+    viewport: { width: 390, height: 844 },
+    touch: true,
+    url: `${pageurl()}#answers=${ranked}`,
+  });
   await shows(page, native(ranked));
   const fit = await page.eval(() => ({
     page: document.documentElement.scrollWidth,

@@ -23,10 +23,12 @@ const cases = [
 
 for (const c of cases) {
   test(c.name, async (t) => {
-    const presses = [], bytes = [];
+    const presses = [],
+      bytes = [];
     for (let q = 0; q < 20; q++) {
-      const keys = c.noise ? [stray[q % stray.length], { press: c.answers[q], bytes: c.answers[q] }]
-                           : [{ press: c.answers[q], bytes: c.answers[q] }];
+      const keys = c.noise
+        ? [stray[q % stray.length], { press: c.answers[q], bytes: c.answers[q] }]
+        : [{ press: c.answers[q], bytes: c.answers[q] }];
       presses.push(keys);
       bytes.push(keys.map((k) => k.bytes).join(''));
     }

@@ -4,21 +4,38 @@
 // as a spreadsheet, read back and held to the native program's degrees.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { contradiction, load, nativerun, open, pageurl, paste, press, qrcodes, ranked, rows,
-  served, violations } from './browser.mjs';
+import {
+  contradiction,
+  load,
+  nativerun,
+  open,
+  pageurl,
+  paste,
+  press,
+  qrcodes,
+  ranked,
+  rows,
+  served,
+  violations,
+} from './browser.mjs';
 
 const { parse } = await load('csv-parse/sync');
 
 // The teacher's foot of the page opened, and Hand out pressed.
 async function handout(page) {
-  await page.eval(() => { document.getElementById('gather').open = true; });
+  await page.eval(() => {
+    document.getElementById('gather').open = true;
+  });
   await press(page, '#handout-open');
   await page.wait(() => !document.getElementById('handout').hidden);
 }
 
-test('served, Hand out shows a code that a camera reads as the page\'s own address', async (t) => {
+test("served, Hand out shows a code that a camera reads as the page's own address", async (t) => {
   const address = await served(t);
-  for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720 }]) {
+  for (const viewport of [
+    { width: 1024, height: 768 },
+    { width: 1280, height: 720 },
+  ]) {
     const page = await open(t, { viewport, url: `${address}#answers=yy` });
     await handout(page);
     const box = await page.box('#handout-code svg');
@@ -51,8 +68,15 @@ async function answered(t, share) {
   await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
   await page.eval((stub) => {
     window.agepollShared = [];
-    Object.defineProperty(navigator, 'share', { configurable: true, value: stub
-      ? (data) => { window.agepollShared.push(data); return Promise.resolve(); } : undefined });
+    Object.defineProperty(navigator, 'share', {
+      configurable: true,
+      value: stub
+        ? (data) => {
+            window.agepollShared.push(data);
+            return Promise.resolve();
+          }
+        : undefined,
+    });
   }, share);
   for (const key of ranked) await page.press(key);
   await page.wait(() => !document.getElementById('results').hidden);
@@ -74,15 +98,21 @@ test('no Share where the browser cannot; Copy, and the link written out to selec
   assert.equal(await page.hidden('#copy'), false);
   await press(page, '#written');
   const link = `${pageurl()}#answers=${ranked}`;
-  const chosen = () => page.eval(() => {
-    const field = document.getElementById('written');
-    return [field.value, field.readOnly, field.value.slice(field.selectionStart,
-                                                           field.selectionEnd)];
-  });
-  await page.wait((whole) => {
-    const field = document.getElementById('written');
-    return field.value.slice(field.selectionStart, field.selectionEnd) === whole;
-  }, link).catch(async () => assert.deepEqual(await chosen(), [link, true, link]));
+  const chosen = () =>
+    page.eval(() => {
+      const field = document.getElementById('written');
+      return [
+        field.value,
+        field.readOnly,
+        field.value.slice(field.selectionStart, field.selectionEnd),
+      ];
+    });
+  await page
+    .wait((whole) => {
+      const field = document.getElementById('written');
+      return field.value.slice(field.selectionStart, field.selectionEnd) === whole;
+    }, link)
+    .catch(async () => assert.deepEqual(await chosen(), [link, true, link]));
   assert.deepEqual(await chosen(), [link, true, link]);
 });
 
@@ -97,17 +127,24 @@ const chat = [
   '[24/12/2026, 09:05] Gus: #answers=',
   '[24/12/2026, 09:06] Hal: #answers=%zz',
 ].join('\n');
-const named = [['Anna Berg', ranked], [`O'Brien, "Dev"`, contradiction],
-               ['=2+5 Mo', 'y'.repeat(20)], [null, 'n'.repeat(20)], ['Finn', ranked]];
-const leftout = 'Finn: 11 of 20 answers; Gus: a link with no answers; Hal: a link that cannot be ' +
-  'decoded.';
+const named = [
+  ['Anna Berg', ranked],
+  [`O'Brien, "Dev"`, contradiction],
+  ['=2+5 Mo', 'y'.repeat(20)],
+  [null, 'n'.repeat(20)],
+  ['Finn', ranked],
+];
+const leftout =
+  'Finn: 11 of 20 answers; Gus: a link with no answers; Hal: a link that cannot be ' + 'decoded.';
 
 // The class view as drawn: each student's name and answers, and what it says.
 async function students(page) {
   await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
   return page.eval(() => ({
-    listed: [...document.querySelectorAll('#students li')].map((li) =>
-      [li.querySelector('.name')?.textContent ?? null, li.querySelector('a').textContent]),
+    listed: [...document.querySelectorAll('#students li')].map((li) => [
+      li.querySelector('.name')?.textContent ?? null,
+      li.querySelector('a').textContent,
+    ]),
     status: document.getElementById('class-status').textContent,
     injected: document.querySelectorAll('#class b, #class img, #class script').length,
   }));
@@ -118,8 +155,10 @@ test('a chat gathered by name, kept in the address, and late links added', async
   await paste(page, chat);
   const got = await students(page);
   assert.deepEqual(got.listed, named);
-  assert.ok(got.status.endsWith(`3 links with fewer than 20 answers were left out: ${leftout}`),
-            got.status);
+  assert.ok(
+    got.status.endsWith(`3 links with fewer than 20 answers were left out: ${leftout}`),
+    got.status,
+  );
   assert.equal(got.injected, 0);
   // The names stay with the class in its address: a reload shows them again.
   await page.reload();
@@ -146,7 +185,9 @@ test('Download CSV: the class as a spreadsheet, held to the native program', asy
       blob.text().then((text) => window.agepollSaved.push(text));
       return 'about:blank';
     };
-    HTMLAnchorElement.prototype.click = function () { window.agepollName = this.download; };
+    HTMLAnchorElement.prototype.click = function () {
+      window.agepollName = this.download;
+    };
   });
   await press(page, '#download');
   await page.wait(() => window.agepollSaved.length === 1);
@@ -155,7 +196,7 @@ test('Download CSV: the class as a spreadsheet, held to the native program', asy
   const [head, ...read] = parse(text, { bom: true });
   assert.equal(head.length, 17);
   const want = named.map(([name, answers]) => {
-    const guarded = name && /^[=+\-@]/.test(name) ? `'${name}` : name ?? '';
+    const guarded = name && /^[=+\-@]/.test(name) ? `'${name}` : (name ?? '');
     const table = rows(nativerun(answers).out);
     return [guarded, answers, ...table.flatMap((r) => [r.x, r.y, r.projection])];
   });

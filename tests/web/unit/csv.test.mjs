@@ -3,15 +3,20 @@
 // names with commas and quotes kept whole, and no cell that a spreadsheet would run.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { csv, filename } from '../../../web/csv.js';
+import { csv, csvname } from '../../../web/csv.js';
+import { whole } from '../../../web/links.js';
 import { load } from '../driver.mjs';
+import { fc, text as anytext } from './arbitrary.mjs';
 import { contradiction, native, ranked, rows } from '../native.mjs';
 
 const { parse } = await load('csv-parse/sync'); // skipped without it
 
 // A student as the page counts it: its name, the letters and the table the program printed.
-const student = (name, answers) => ({ name, letters: answers, table: rows(native(answers))
-  .map((r) => [r.person, r.x, r.y, `(${r.x},${r.y})`, r.projection]) });
+const student = (name, answers) => ({
+  name,
+  letters: answers,
+  table: rows(native(answers)).map((r) => [r.person, r.x, r.y, `(${r.x},${r.y})`, r.projection]),
+});
 
 test('a header, then each student counted, in the order shown, as the program printed it', () => {
   const students = [
@@ -24,24 +29,67 @@ test('a header, then each student counted, in the order shown, as the program pr
     student('@me', ranked),
     student('Zoë\nLine', ranked),
   ];
-  const text = csv({ counted: students });
+  const text = csv({ counted: students }, 5);
   assert.ok(text.startsWith('\ufeff'), 'no UTF-8 mark for a spreadsheet');
   assert.ok(text.endsWith('\r\n'));
-  assert.equal(filename, 'agepoll-class.csv');
+  assert.equal(csvname, 'agepoll-class.csv');
   const [head, ...read] = parse(text, { bom: true, relax_column_count: false });
-  assert.deepEqual(head.slice(0, 5), ['name', 'answers', 'person 0 old', 'person 0 young',
-                                      'person 0 projection']);
+  assert.deepEqual(head.slice(0, 5), [
+    'name',
+    'answers',
+    'person 0 old',
+    'person 0 young',
+    'person 0 projection',
+  ]);
   assert.equal(head.length, 2 + 5 * 3);
-  const names = ['Anna', '', 'O\'Brien, "Dev"', '\'=HYPERLINK("http://x")', '\'+1', '\'-2', '\'@me',
-                 'Zoë\nLine'];
-  assert.deepEqual(read.map((row) => row[0]), names);
+  const names = [
+    'Anna',
+    '',
+    'O\'Brien, "Dev"',
+    '\'=HYPERLINK("http://x")',
+    "'+1",
+    "'-2",
+    "'@me",
+    'Zoë\nLine',
+  ];
+  assert.deepEqual(
+    read.map((row) => row[0]),
+    names,
+  );
   read.forEach((row, k) => {
     const { letters, table } = students[k];
-    assert.deepEqual(row.slice(1), [letters, ...table.flatMap((r) => [r[1], r[2], r[4]])],
-                     `row ${k + 1}`);
+    assert.deepEqual(
+      row.slice(1),
+      [letters, ...table.flatMap((r) => [r[1], r[2], r[4]])],
+      `row ${k + 1}`,
+    );
   });
 });
 
 test('no student, the header alone', () => {
-  assert.equal(parse(csv({ counted: [] }), { bom: true }).length, 1);
+  assert.deepEqual(
+    parse(csv({ counted: [] }, 5), { bom: true }).map((row) => row.length),
+    [17],
+  );
+});
+
+test('any name comes back from the file whole, a formula with its apostrophe', () => {
+  const table = student(null, ranked).table;
+  fc.assert(
+    fc.property(fc.array(fc.option(anytext(30)), { maxLength: 8 }), (names) => {
+      // As the browser saves it: in UTF-8, where half a pair of surrogates is U+FFFD.
+      const file = Buffer.from(
+        new TextEncoder().encode(
+          csv({ counted: names.map((name) => ({ name, letters: ranked, table })) }, 5),
+        ),
+      );
+      assert.deepEqual(
+        parse(file, { bom: true })
+          .slice(1)
+          .map((row) => row[0]),
+        names.map((name) => whole(name ?? '').replace(/^[=+\-@\t\r]/, "'$&")),
+      );
+    }),
+    { numRuns: 300 },
+  );
 });

@@ -1,11 +1,21 @@
 // The page's addresses: what an address names, a class's with its names, the bytes that a string
-// of answers gives the program, the links found in a paste with who sent them, and the first
-// thousand of a class.
+// of answers gives the program, and how many students a class's address can hold; and for any
+// students with any names, a class's address that gives them back.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { base, classof, first, found, keys, named, poll, sender } from '../../../web/links.js';
+import {
+  classaddress,
+  fitting,
+  keys,
+  named,
+  pagebase,
+  polladdress,
+  whole,
+} from '../../../web/links.js';
+import { fc, text } from './arbitrary.mjs';
 
 const page = 'file:///home/teacher/agepoll-1.0.html';
+const bytes = (raw) => (keys(raw) === null ? null : [...keys(raw)]);
 
 test('what an address names', () => {
   const cases = [
@@ -14,27 +24,58 @@ test('what an address names', () => {
     { hash: '#answers=yyn', names: { answers: 'yyn' } },
     { hash: '#answers=', names: { answers: '' } },
     { hash: '#answers=Y%20y,n', names: { answers: 'Y%20y,n' } },
-    { hash: '#class=yy,nn,', names: { students: [{ raw: 'yy', name: null },
-                                                  { raw: 'nn', name: null },
-                                                  { raw: '', name: null }] } },
-    { hash: '#class=', names: { students: [{ raw: '', name: null }] } },
-    { hash: '#class=yy,nn&names=Anna,', names: { students: [{ raw: 'yy', name: 'Anna' },
-                                                            { raw: 'nn', name: null }] } },
-    { hash: '#class=y%26y&names=O\'Brien%2C%20Dev', names: { students: [
-      { raw: 'y%26y', name: "O'Brien, Dev" }] } },
-    { hash: '#class=yy&names=%zz', names: { students: [{ raw: 'yy', name: null }] } },
-    { hash: '#other=yy', names: { answers: '' } },
     { hash: '#answers=a#b', names: { answers: 'a#b' } },
+    { hash: '#other=yy', names: { answers: '' } },
+    {
+      hash: '#class=yy,nn,',
+      names: {
+        students: [
+          { raw: 'yy', name: null },
+          { raw: 'nn', name: null },
+          { raw: '', name: null },
+        ],
+        of: 3,
+      },
+    },
+    { hash: '#class=', names: { students: [], of: 0 } },
+    { hash: '#class=&names=', names: { students: [{ raw: '', name: null }], of: 1 } },
+    {
+      hash: '#class=yy,nn&names=Anna,',
+      names: {
+        students: [
+          { raw: 'yy', name: 'Anna' },
+          { raw: 'nn', name: null },
+        ],
+        of: 2,
+      },
+    },
+    {
+      hash: "#class=y%26y&names=O'Brien%2C%20Dev",
+      names: { students: [{ raw: 'y%26y', name: "O'Brien, Dev" }], of: 1 },
+    },
+    { hash: '#class=yy&names=%zz', names: { students: [{ raw: 'yy', name: null }], of: 1 } },
   ];
   for (const c of cases) assert.deepEqual(named(`${page}${c.hash}`), c.names, c.hash);
 });
 
+test('a class address of many students is read as far as the first thousand', () => {
+  const students = Array.from({ length: 50000 }, (_, k) => `y${k}`);
+  const got = named(`${page}#class=${students.join(',')}&names=${students.join(',')}`);
+  assert.equal(got.of, 50000);
+  assert.equal(got.students.length, 1000);
+  assert.deepEqual(got.students[999], { raw: 'y999', name: 'y999' });
+});
+
 test('the addresses the page makes, from any address of its own', () => {
   for (const href of [page, `${page}#answers=yy`, `${page}#class=a,b`]) {
-    assert.equal(base(href), page);
-    assert.equal(poll(href, 'yn'), `${page}#answers=yn`);
-    assert.equal(classof(href, [{ raw: 'yy', name: null }, { raw: 'nn', name: null }]),
-                 `${page}#class=yy,nn`);
+    assert.equal(pagebase(href), page);
+    assert.equal(polladdress(href, 'yn'), `${page}#answers=yn`);
+    const students = [
+      { raw: 'yy', name: null },
+      { raw: 'nn', name: null },
+    ];
+    assert.equal(classaddress(href, students), `${page}#class=yy,nn`);
+    assert.equal(classaddress(href, []), `${page}#class=`);
   }
 });
 
@@ -45,12 +86,20 @@ test("a class's address keeps its students' names, whatever they hold", () => {
     { raw: 'nn', name: 'O\'Brien, "Dev" & co' },
     { raw: 'yn', name: '=cmd|/c calc' },
     { raw: '', name: 'Zoë, 50% <b>' },
+    { raw: 'y,n#y é', name: 'half an emoji \ud83d' },
   ];
-  const address = classof(page, students);
-  assert.equal(address.split('#')[1].split('&names=').length, 2, address);
-  assert.deepEqual(named(address).students, students.map((s) => ({ ...s,
-    raw: s.raw.replaceAll('&', '%26') })));
-  assert.deepEqual(keys(named(address).students[1].raw), keys(students[1].raw));
+  const address = classaddress(page, students);
+  assert.equal(address.split('#').length, 2, address);
+  assert.equal(address.split('&names=').length, 2, address);
+  const back = named(address).students;
+  assert.deepEqual(
+    back.map((s) => s.name),
+    [...students.map((s) => s.name).slice(0, 5), 'half an emoji \ufffd'],
+  );
+  assert.deepEqual(
+    back.map((s) => bytes(s.raw)),
+    students.map((s) => bytes(s.raw)),
+  );
 });
 
 test('the bytes of a string of answers, decoded as the program takes them', () => {
@@ -64,48 +113,49 @@ test('the bytes of a string of answers, decoded as the program takes them', () =
     { raw: '%', bytes: null },
     { raw: 'y%E0%A4%A', bytes: null },
   ];
-  for (const c of cases) assert.deepEqual(keys(c.raw), c.bytes, c.raw);
+  for (const c of cases) assert.deepEqual(bytes(c.raw), c.bytes, c.raw);
 });
 
-test('who sent a line, in the chats that classes use', () => {
+test('a class address holds at most a thousand students, and at most 2 MiB', () => {
+  const long = 'x'.repeat(100 * 1024);
   const cases = [
-    { line: '[24/12/2026, 09:01:22] Anna Berg: mine x.html#answers=yy', name: 'Anna Berg' },
-    { line: "[12/24/26, 9:01 AM] O'Brien, Dev: here: #answers=yy", name: "O'Brien, Dev" },
-    { line: '09:01:22 From Cleo to Everyone: #answers=yy', name: 'Cleo' },
-    { line: '9:01 AM From Dan Li to Everyone : #answers=yy', name: 'Dan Li' },
-    { line: '10:15:03 From  "=1+1"  to  Everyone: #answers=yy', name: '"=1+1"' },
-    { line: 'Eve: #answers=yy', name: 'Eve' },
-    { line: '=HYPERLINK("x"): #answers=yy', name: '=HYPERLINK("x")' },
-    { line: `${page}#answers=yy`, name: null },
-    { line: '#answers=yy', name: null },
-    { line: '<img src=x onerror="y">#answers=yy', name: null },
-    { line: 'https://school.example/agepoll.html#answers=yy', name: null },
-  ];
-  for (const c of cases) assert.equal(sender(c.line), c.name, c.line);
-});
-
-test('every link in a paste, to the first space, comma, quote or angle bracket, with its sender',
-     () => {
-  const cases = [
-    { text: '', found: [] },
-    { text: 'no links here, #answer=yy', found: [] },
-    { text: `[09:01] Anna: ${page}#answers=yyn ok?`, found: [['Anna', 'yyn']] },
-    { text: 'Ben: <a href="x.html#answers=nn">here</a>', found: [['Ben', 'nn']] },
-    { text: "Cleo: '#answers=yy' and \"#answers=nn\"", found: [['Cleo', 'yy'], ['Cleo', 'nn']] },
-    { text: '#answers=yy,#answers=nn\t#answers=\n#answers=%3Cb',
-      found: [[null, 'yy'], [null, 'nn'], [null, ''], [null, '%3Cb']] },
-    { text: 'Dev: #answers=y<script>\r\nEve: x', found: [['Dev', 'y']] },
+    { name: 'a few', students: Array(3).fill({ raw: 'yn', name: 'Anna' }), fit: 3 },
+    {
+      name: 'more than a thousand',
+      students: Array(1200).fill({ raw: 'yn', name: null }),
+      fit: 1000,
+    },
+    { name: '25 names of 100 KB', students: Array(25).fill({ raw: 'yn', name: long }), fit: 20 },
+    { name: 'one link too long', students: [{ raw: long.repeat(21), name: null }], fit: 0 },
   ];
   for (const c of cases) {
-    assert.deepEqual(found(c.text).map(({ name, raw }) => [name, raw]), c.found, c.text);
+    const count = fitting(page, c.students);
+    assert.equal(count, c.fit, c.name);
+    assert.ok(classaddress(page, c.students.slice(0, count)).length <= 2 * 1024 * 1024, c.name);
+    if (count < c.students.length && count < 1000) {
+      assert.ok(classaddress(page, c.students.slice(0, count + 1)).length > 2 * 1024 * 1024);
+    }
   }
 });
 
-test('a class shows its first thousand students, and says of how many', () => {
-  for (const count of [0, 1, 999, 1000, 1001, 1200]) {
-    const students = Array.from({ length: count }, (_, k) => ({ raw: String(k), name: null }));
-    const { students: shown, of } = first(students);
-    assert.equal(of, count);
-    assert.deepEqual(shown, students.slice(0, 1000));
-  }
+const students = fc.array(
+  fc.record({
+    raw: text(30),
+    name: fc.option(text(30)),
+  }),
+  { maxLength: 12 },
+);
+
+test("any students with any names come back from their class's address", () => {
+  fc.assert(
+    fc.property(students, (all) => {
+      const back = named(classaddress(page, all));
+      assert.equal(back.of, all.length);
+      assert.deepEqual(
+        back.students.map(({ raw, name }) => ({ bytes: bytes(raw), name })),
+        all.map(({ raw, name }) => ({ bytes: bytes(raw), name: name ? whole(name) : null })),
+      );
+    }),
+    { numRuns: 500 },
+  );
 });

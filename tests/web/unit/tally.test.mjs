@@ -3,7 +3,7 @@
 // writes of them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { decimals, leftout, rows, said, tally } from '../../../web/tally.js';
+import { decimals, leftout, meanrows, said, tally } from '../../../web/tally.js';
 import { contradiction, nativerun, ranked, rows as printed } from '../native.mjs';
 
 const yes = 'y'.repeat(20);
@@ -11,32 +11,95 @@ const yes = 'y'.repeat(20);
 // A student's run as the page makes it, its degrees those the native program prints.
 function run(raw) {
   const { out, complete } = nativerun(raw);
-  const persons = printed(out).map((r) => ({ person: r.person, x: Number(r.x), y: Number(r.y),
-                                             projection: Number(r.projection) }));
-  return { raw, name: null, decodable: true, letters: raw.replace(/[^yn]/g, '').slice(0, 20),
-           complete, persons };
+  const persons = printed(out).map((r) => ({
+    person: r.person,
+    x: Number(r.x),
+    y: Number(r.y),
+    projection: Number(r.projection),
+  }));
+  return {
+    raw,
+    name: null,
+    decodable: true,
+    letters: raw.replace(/[^yn]/g, '').slice(0, 20),
+    complete,
+    persons,
+  };
 }
 
 // Each case: the students' strings, and person 0 as the class put it (its places and its
 // projections, each with its count), with the table's rows.
 const cases = [
-  { name: 'one student', strings: [ranked], counted: 1, out: 0, places: [[1, 0, 1]],
+  {
+    name: 'one student',
+    strings: [ranked],
+    counted: 1,
+    out: 0,
+    places: [[1, 0, 1]],
     projections: [[1, 1]],
-    rows: [['0', '1', '0', '1', '0 of 1 (0%)'], ['1', '0.75', '0.25', '0.75', '0 of 1 (0%)'],
-           ['2', '0.5', '0.5', '0.5', '0 of 1 (0%)'], ['3', '0.25', '0.75', '0.25', '0 of 1 (0%)'],
-           ['4', '0', '1', '0', '0 of 1 (0%)']] },
-  { name: 'the same answers twice are two students at one place', strings: [ranked, ranked],
-    counted: 2, out: 0, places: [[1, 0, 2]], projections: [[1, 2]] },
-  { name: 'a contradiction is off the scale', strings: [ranked, contradiction, contradiction],
-    counted: 3, out: 0, places: [[1, 0, 1], [1, 0.25, 2]], projections: [[1, 1], [0.875, 2]],
-    row: ['0', '1', '0.167', '0.917', '2 of 3 (67%)'] },
-  { name: 'all yes: off the scale, at the middle', strings: [yes, ranked, ranked], counted: 3,
-    out: 0, places: [[1, 1, 1], [1, 0, 2]], projections: [[0.5, 1], [1, 2]],
-    row: ['0', '1', '0.333', '0.833', '1 of 3 (33%)'] },
-  { name: 'incomplete polls are left out', strings: [ranked, 'yyyy', '', ranked.slice(0, 19)],
-    counted: 1, out: 3, places: [[1, 0, 1]], projections: [[1, 1]] },
-  { name: 'no complete poll', strings: ['yy', ''], counted: 0, out: 2, places: null,
-    projections: null, rows: [] },
+    rows: [
+      ['0', '1', '0', '1', '0 of 1 (0%)'],
+      ['1', '0.75', '0.25', '0.75', '0 of 1 (0%)'],
+      ['2', '0.5', '0.5', '0.5', '0 of 1 (0%)'],
+      ['3', '0.25', '0.75', '0.25', '0 of 1 (0%)'],
+      ['4', '0', '1', '0', '0 of 1 (0%)'],
+    ],
+  },
+  {
+    name: 'the same answers twice are two students at one place',
+    strings: [ranked, ranked],
+    counted: 2,
+    out: 0,
+    places: [[1, 0, 2]],
+    projections: [[1, 2]],
+  },
+  {
+    name: 'a contradiction is off the scale',
+    strings: [ranked, contradiction, contradiction],
+    counted: 3,
+    out: 0,
+    places: [
+      [1, 0, 1],
+      [1, 0.25, 2],
+    ],
+    projections: [
+      [1, 1],
+      [0.875, 2],
+    ],
+    row: ['0', '1', '0.167', '0.917', '2 of 3 (67%)'],
+  },
+  {
+    name: 'all yes: off the scale, at the middle',
+    strings: [yes, ranked, ranked],
+    counted: 3,
+    out: 0,
+    places: [
+      [1, 1, 1],
+      [1, 0, 2],
+    ],
+    projections: [
+      [0.5, 1],
+      [1, 2],
+    ],
+    row: ['0', '1', '0.333', '0.833', '1 of 3 (33%)'],
+  },
+  {
+    name: 'incomplete polls are left out',
+    strings: [ranked, 'yyyy', '', ranked.slice(0, 19)],
+    counted: 1,
+    out: 3,
+    places: [[1, 0, 1]],
+    projections: [[1, 1]],
+  },
+  {
+    name: 'no complete poll',
+    strings: ['yy', ''],
+    counted: 0,
+    out: 2,
+    places: null,
+    projections: null,
+    rows: [],
+  },
 ];
 
 test('where the class put each person, its means and how many put it off the scale', () => {
@@ -44,30 +107,41 @@ test('where the class put each person, its means and how many put it off the sca
     const tallied = tally(c.strings.map(run));
     assert.equal(tallied.counted.length, c.counted, c.name);
     assert.equal(tallied.left.length, c.out, c.name);
-    assert.deepEqual(tallied.persons[0]?.places.map(({ x, y, count }) => [x, y, count]) ?? null,
-                     c.places, c.name);
-    assert.deepEqual(tallied.persons[0]?.projections.map((p) => [p.projection, p.count]) ?? null,
-                     c.projections, c.name);
-    if (c.rows) assert.deepEqual(rows(tallied), c.rows, c.name);
-    if (c.row) assert.deepEqual(rows(tallied)[0], c.row, c.name);
+    assert.deepEqual(
+      tallied.persons[0]?.places.map(({ x, y, count }) => [x, y, count]) ?? null,
+      c.places,
+      c.name,
+    );
+    assert.deepEqual(
+      tallied.persons[0]?.projections.map((p) => [p.projection, p.count]) ?? null,
+      c.projections,
+      c.name,
+    );
+    if (c.rows) assert.deepEqual(meanrows(tallied), c.rows, c.name);
+    if (c.row) assert.deepEqual(meanrows(tallied)[0], c.row, c.name);
     const all = (marks) => marks.reduce((sum, { count }) => sum + count, 0);
-    assert.ok(tallied.persons.every((p) => all(p.places) === c.counted &&
-                                           all(p.projections) === c.counted),
-              `${c.name}: every student placed`);
+    assert.ok(
+      tallied.persons.every((p) => all(p.places) === c.counted && all(p.projections) === c.counted),
+      `${c.name}: every student placed`,
+    );
   }
 });
 
 test('a link left out, named as the teacher can ask its student again', () => {
   const cases = [
-    { run: { name: 'Dev', letters: 'y'.repeat(11), decodable: true },
-      says: 'Dev: 11 of 20 answers' },
+    {
+      run: { name: 'Dev', letters: 'y'.repeat(11), decodable: true },
+      says: 'Dev: 11 of 20 answers',
+    },
     { run: { name: null, letters: 'yn', decodable: true }, says: '2 of 20 answers' },
     { run: { name: 'Eve', letters: '', decodable: true }, says: 'Eve: a link with no answers' },
     { run: { name: null, letters: '', decodable: false }, says: 'a link that cannot be decoded' },
-    { run: { name: 'Finn, "F"', letters: '', decodable: false },
-      says: 'Finn, "F": a link that cannot be decoded' },
+    {
+      run: { name: 'Finn, "F"', letters: '', decodable: false },
+      says: 'Finn, "F": a link that cannot be decoded',
+    },
   ];
-  for (const c of cases) assert.equal(leftout(c.run), c.says);
+  for (const c of cases) assert.equal(leftout(c.run, 20), c.says);
 });
 
 test('what the view says of a class', () => {
@@ -75,22 +149,51 @@ test('what the view says of a class', () => {
   const empty = { name: null, letters: '', decodable: true };
   const cases = [
     { counted: 1, left: [], shown: 1, of: 1, says: '1 student.' },
-    { counted: 2, left: [dev], shown: 3, of: 3,
-      says: '2 students. 1 link with fewer than 20 answers was left out: Dev: 11 of 20 answers.' },
-    { counted: 0, left: [dev, empty], shown: 2, of: 2,
-      says: '0 students. 2 links with fewer than 20 answers were left out: Dev: 11 of 20 ' +
-            'answers; a link with no answers.' },
-    { counted: 10, left: [empty, dev, empty], shown: 1000, of: 1200, says: 'The first 1000 of ' +
-      '1200 links are shown. 10 students. 3 links with fewer than 20 answers were left out: a ' +
-      'link with no answers (2 links); Dev: 11 of 20 answers.' },
+    {
+      counted: 2,
+      left: [dev],
+      shown: 3,
+      of: 3,
+      says: '2 students. 1 link with fewer than 20 answers was left out: Dev: 11 of 20 answers.',
+    },
+    {
+      counted: 0,
+      left: [dev, empty],
+      shown: 2,
+      of: 2,
+      says:
+        '0 students. 2 links with fewer than 20 answers were left out: Dev: 11 of 20 ' +
+        'answers; a link with no answers.',
+    },
+    {
+      counted: 10,
+      left: [empty, dev, empty],
+      shown: 1000,
+      of: 1200,
+      says:
+        'The first 1000 of ' +
+        '1200 links are shown. 10 students. 3 links with fewer than 20 answers were left out: a ' +
+        'link with no answers (2 links); Dev: 11 of 20 answers.',
+    },
   ];
   for (const c of cases) {
-    assert.equal(said({ counted: Array(c.counted), left: c.left }, c.shown, c.of), c.says);
+    const { shown, of, full = false } = c;
+    assert.equal(
+      said({ counted: Array(c.counted), left: c.left }, { shown, of, full, questions: 20 }),
+      c.says,
+    );
   }
 });
 
 test('a mean in at most three decimals', () => {
-  const cases = [[0, '0'], [1, '1'], [0.875, '0.875'], [1 / 3, '0.333'], [2 / 3, '0.667'],
-                 [0.0625, '0.063'], [0.9999, '1']];
+  const cases = [
+    [0, '0'],
+    [1, '1'],
+    [0.875, '0.875'],
+    [1 / 3, '0.333'],
+    [2 / 3, '0.667'],
+    [0.0625, '0.063'],
+    [0.9999, '1'],
+  ];
   for (const [value, written] of cases) assert.equal(decimals(value), written, String(value));
 });

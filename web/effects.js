@@ -1,0 +1,66 @@
+// What the page's state asks of the world, after each render: the program run for a poll and
+// its students replayed for a class, the keys given to the run, the address, the picture drawn
+// in a task after the key's, full screen, and the focus. Its own are the handles of what it
+// started: the poll's run.
+import { cancel, nextframe, nexttask } from './later.js';
+import { replayall, run } from './program.js';
+import { wanted } from './state.js';
+
+// `views`: the page's views (render.js); `update(name, ...)`: an update of the state by its
+// name, as start.js makes it.
+export function effects(compiled, views, update) {
+  let running = null; // the poll's run of the program
+
+  function start(poll) {
+    cancel('address'); // the address is this poll's now, not the last one's
+    running = run(compiled, {
+      waited: (piece) => update('waited', poll, piece),
+      key: () => update('taken', poll),
+    });
+    running.done.then(
+      () => update('ended', poll),
+      (error) => {
+        console.error(error);
+        update('failed', poll, `The poll cannot run in this browser: ${error.message ?? error}`);
+      },
+    );
+  }
+
+  function replay(shown) {
+    cancel('address');
+    replayall(compiled, shown.students, {
+      wanted: () => true,
+      told: (done) => update('replaying', shown, done),
+    }).then((runs) => runs && update('replayed', shown, runs));
+  }
+
+  // The address at once, or as the frame is drawn, once however many waits came before it.
+  function write(href, how) {
+    if (location.href === href) return;
+    history[how === 'push' ? 'pushState' : 'replaceState'](null, '', href);
+    update('wrote', location.href);
+  }
+
+  return function after(state, asked) {
+    if (asked.run) start(asked.run);
+    if (asked.replay) replay(asked.replay);
+    if (asked.resume) running?.resume();
+    const address = wanted(state);
+    if (asked.address) write(address ?? state.address, asked.address);
+    else if (address) nextframe('address', () => wanted(state) && write(wanted(state), 'replace'));
+    const { poll } = state;
+    if (poll?.persons.length) {
+      const { persons, table, answered } = poll;
+      const { questions } = state.size;
+      nexttask('picture', () =>
+        views.picture.draw(persons, Boolean(table), answered.length, questions),
+      );
+    }
+    if (poll?.settled) views.controls.refocus(poll, () => views.focus('results'));
+    if (asked.fullscreen === true) {
+      views.present.enter().then((full) => update('fullscreen', full));
+    }
+    if (asked.fullscreen === false) views.present.leave().then(() => views.focus(asked.focus));
+    else if (asked.focus) views.focus(asked.focus);
+  };
+}

@@ -1,0 +1,54 @@
+// The page's views, each made with the element it owns and the intents it reports, and the
+// render: the page drawn from its state, which changes nothing. A view draws only what changed
+// since it last drew.
+import { classview } from './classview.js';
+import { controls } from './controls.js';
+import { gather } from './gather.js';
+import { handout } from './handout.js';
+import { polladdress } from './links.js';
+import { letters } from './poll.js';
+import { picture } from './picture.js';
+import { present } from './present.js';
+import { results } from './results.js';
+import { screen } from './terminal.js';
+
+export function page(doc, intents) {
+  const byid = (id) => doc.getElementById(id);
+  const stage = doc.querySelector('.stage');
+  const views = {
+    screen: screen(byid('screen')),
+    controls: controls(byid('poll'), intents),
+    picture: picture(byid('picture')),
+    results: results(byid('results'), intents),
+    gather: gather(byid('gather'), intents),
+    class: classview(byid('class'), intents),
+    present: present(byid('present'), intents),
+    handout: handout(byid('handout'), intents),
+  };
+
+  function render(state) {
+    const { poll, size, address } = state;
+    stage.hidden = !poll;
+    views.gather.draw(Boolean(poll));
+    views.class.draw(state.class, size?.questions, (raw) => polladdress(address, raw));
+    views.present.draw(state.class);
+    views.handout.draw(state.handout, address);
+    if (!poll) return;
+    views.screen.draw(poll.screen);
+    views.controls.draw(poll, size?.questions);
+    views.results.draw(poll, letters(poll), polladdress(address, letters(poll)));
+  }
+
+  // The focus on what the state asked for, by the name of the view that holds it or of its part.
+  const owners = {
+    results: 'results',
+    class: 'class',
+    'present-open': 'class',
+    'present-next': 'present',
+    handout: 'handout',
+    'handout-open': 'gather',
+  };
+  const focus = (name) => views[owners[name]].focus(name);
+
+  return { ...views, render, focus };
+}

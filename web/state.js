@@ -1,0 +1,192 @@
+// The page's one state, and its named updates: the only code that changes it. start.js calls an
+// update by its name, then draws the page from the state (render.js) and then does what the
+// update asks of the world (effects.js). An update gives false where nothing that is seen
+// changed; otherwise it may ask for what must be done once: `run`, the poll to run the program
+// for; `replay`, the class to run its students for; `resume`, keys for the poll's program;
+// `address`, 'push' or 'replace', the page's address to write at once; `focus`, where the focus
+// goes; and `fullscreen`, to enter (true) or leave (false).
+import { classaddress, fitting, keys, most, named, pagebase } from './links.js';
+import { begun, letters, take, waited as follow } from './poll.js';
+import { tally } from './tally.js';
+
+export const initial = () => ({
+  size: null, // the program's number of persons and of questions, once it is compiled
+  address: null, // the address the page stands at, followed or written, or is about to
+  poll: null, // the poll under way, or over; none while a class is shown
+  class: null, // the class shown: its students and how they were run (classed, below)
+  handout: false, // whether the page's code is shown, for the class's phones
+});
+
+// A fresh poll in place of what was shown, fed these bytes first.
+function polled(state, bytes = [], goal = null) {
+  state.poll = begun(bytes, goal);
+  state.class = null;
+  return { run: state.poll };
+}
+
+// A class of these students in place of what was shown, as many as its address can hold, of
+// `of` given; none of them run yet.
+function classed(state, students, of) {
+  const count = fitting(state.address, students);
+  state.poll = null;
+  state.class = {
+    students: students.slice(0, count),
+    of,
+    full: count < Math.min(students.length, most), // the address could hold no more
+    done: 0, // students run so far
+    tallied: null, // once all are run
+    present: null, // the step presented, { at, full }, and whether in full screen
+  };
+  return { replay: state.class };
+}
+
+const bytes = (letters) => new TextEncoder().encode(letters);
+
+export const updates = {
+  compiled(state, size) {
+    state.size = size;
+  },
+
+  // The address the browser shows: a class, or a poll with the answers it holds. The same
+  // address told of twice, as a hash's change and a history step both tell it, is one.
+  opened(state, href) {
+    if (href === state.address) return false;
+    state.address = href;
+    const { students, of, answers } = named(href);
+    if (!students) return polled(state, keys(answers) ?? []);
+    return { ...classed(state, students, of), address: 'replace' };
+  },
+
+  // The address written by the page.
+  wrote(state, href) {
+    state.address = href;
+    return false;
+  },
+
+  // Keys from a person, for the poll, while it goes on.
+  typed(state, keys) {
+    const { poll } = state;
+    if (!poll || poll.over || poll.failed) return false;
+    for (const key of keys) poll.keys.push(key);
+    return { resume: poll };
+  },
+
+  // The program of `poll` waits for a key, having written `piece` since it last waited.
+  waited(state, poll, piece) {
+    if (state.poll !== poll || poll.failed) return false; // a run that another replaced
+    try {
+      return follow(poll, piece) && {};
+    } catch (error) {
+      // The page and the program do not agree: the poll stops here, and says so.
+      console.error(error, error.cause ?? '');
+      poll.failed = `The poll cannot go on: ${error.message}.`;
+      return {};
+    }
+  },
+
+  // The next key for the program of `poll`, or null while there is none; called by the run, and
+  // nothing that is seen changes.
+  taken(state, poll) {
+    return state.poll === poll && !poll.failed ? take(poll) : null;
+  },
+
+  // The program of `poll` has ended, after its last key: what keys it had left are not read.
+  ended(state, poll) {
+    if (state.poll !== poll) return false;
+    poll.over = true;
+    return {};
+  },
+
+  failed(state, poll, said) {
+    if (state.poll !== poll) return false;
+    poll.failed = said;
+    return {};
+  },
+
+  // The program has no way back: it runs again with every answer but the last or, while the
+  // answers that a Back left are still being fed, with every one of those but the last. While a
+  // link's answers are fed, Back waits.
+  back(state) {
+    const { poll } = state;
+    if (!poll.settled && poll.goal === null) return false;
+    const kept = (poll.settled ? letters(poll) : poll.goal).slice(0, -1);
+    return polled(state, bytes(kept), kept);
+  },
+
+  // A fresh poll, the last one a step back in the browser's history (`push`), or not.
+  fresh(state, push) {
+    state.address = pagebase(state.address);
+    return { ...polled(state), address: push ? 'push' : 'replace' };
+  },
+
+  // What became of the poll's link, copied or shared.
+  told(state, poll, said) {
+    if (state.poll !== poll) return false;
+    poll.told = said;
+    return {};
+  },
+
+  // The class of the links pasted, `of` them, the poll a step back.
+  gathered(state, students, of) {
+    return { ...classed(state, students, of), address: 'push', focus: 'class' };
+  },
+
+  // Links that came late, joined to the class shown.
+  added(state, students, of) {
+    const were = state.class.students;
+    return { ...classed(state, [...were, ...students], were.length + of), address: 'replace' };
+  },
+
+  replaying(state, shown, done) {
+    if (state.class !== shown) return false;
+    shown.done = done;
+    return {};
+  },
+
+  replayed(state, shown, runs) {
+    if (state.class !== shown) return false;
+    shown.tallied = tally(runs);
+    return {};
+  },
+
+  // Present at step `at`: the persons, then the class's table; none to leave it.
+  presented(state, at) {
+    const shown = state.class;
+    if (!shown?.tallied) return false;
+    if (at === null) {
+      if (!shown.present) return false;
+      shown.present = null;
+      return { fullscreen: false, focus: 'present-open' };
+    }
+    const steps = shown.tallied.persons.length + 1;
+    const entered = !shown.present;
+    shown.present = {
+      at: Math.min(Math.max(at, 0), steps - 1),
+      full: shown.present?.full ?? false,
+    };
+    return entered ? { fullscreen: true, focus: 'present-next' } : {};
+  },
+
+  // Whether the browser holds Present in its full screen.
+  fullscreen(state, full) {
+    if (!state.class?.present) return false;
+    state.class.present.full = full;
+    return false;
+  },
+
+  handedout(state, shown) {
+    if (state.handout === shown) return false;
+    state.handout = shown;
+    return { focus: shown ? 'handout' : 'handout-open' };
+  },
+};
+
+// The address that the page's state asks for now, once a poll's keys are all fed: a poll's as
+// far as it has come, where it has come anywhere or the address holds a poll already; a class's
+// with its students; or null for the one it stands at.
+export function wanted(state) {
+  const { poll, address } = state;
+  if (state.class) return classaddress(address, state.class.students);
+  if (!poll?.settled || !(poll.answered.length || address.includes('#'))) return null;
+  return `${pagebase(address)}#answers=${letters(poll)}`;
+}
