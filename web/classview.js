@@ -6,20 +6,21 @@ import { meancolumns, meanrows, plural, said } from './tally.js';
 import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
 import { fill, save, tablehead, tablerow } from './dom.js';
+import { pastebox } from './pastebox.js';
 
 export function classview(section, { present, add, own }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [title, status, squares, caption, rows, students, more, opener, saver] = [
+  const [title, status, squares, caption, rows, students, opener, saver] = [
     'class-title',
     'class-status',
     'class-squares',
     'class-caption',
     'class-rows',
     'students',
-    'more',
     'present-open',
     'download',
   ].map(find);
+  const more = pastebox(find('more'), find('more-held'), 'Add');
   rows.before(tablehead(meancolumns));
   opener.addEventListener('click', present);
   saver.addEventListener('click', () =>
@@ -27,8 +28,8 @@ export function classview(section, { present, add, own }) {
   );
   find('own').addEventListener('click', own);
   find('add').addEventListener('click', () => {
-    add(more.value);
-    more.value = '';
+    add(more.text());
+    more.clear();
   });
   let drawn = null; // the class in numbers shown
 

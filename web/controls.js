@@ -1,6 +1,8 @@
 // The poll's controls: its progress, the answers and Finish in one place, Back, what the poll
 // says, and the question awaited in large type for the room. Its intents: `answer(byte)`, a key
 // for the program, `back()` and `again()`.
+import { plural } from './tally.js';
+
 export function controls(section, { answer, back, again }) {
   const $ = Object.fromEntries(
     ['progress', 'counted', 'answers', 'finish', 'back', 'status', 'again', 'now', 'yes'].map(
@@ -33,7 +35,14 @@ export function controls(section, { answer, back, again }) {
     $.finish.hidden = !table || over;
     $.back.hidden = over || Boolean(failed);
     $.again.hidden = !over;
-    $.status.textContent = failed ?? (over ? 'The poll is over.' : '');
+    const unread = poll.keys.length - poll.next; // what a link held after the poll's end
+    $.status.textContent =
+      failed ??
+      (!over
+        ? ''
+        : unread
+          ? `The poll is over. Its link held ${plural(unread, 'byte', 'bytes')} more, left unread.`
+          : 'The poll is over.');
     $.now.textContent = table ? '' : (poll.questions[count] ?? '');
     if (poll.settled) $.back.disabled = !count;
   }

@@ -37,7 +37,12 @@ export function effects(compiled, views, update) {
   // The address at once, or as the frame is drawn, once however many waits came before it.
   function write(href, how) {
     if (location.href === href) return;
-    history[how === 'push' ? 'pushState' : 'replaceState'](null, '', href);
+    try {
+      history[how === 'push' ? 'pushState' : 'replaceState'](null, '', href);
+    } catch (error) {
+      console.error(error); // the view stands as it is; a reload would not show it again
+      return;
+    }
     update('wrote', location.href);
   }
 

@@ -1,10 +1,13 @@
 // The teacher's foot of the poll: Hand out, and the class's links pasted to show the class. Its
 // intents: `handout()` and `gather(text)`.
+import { pastebox } from './pastebox.js';
+
 export function gather(section, { handout, gather: show }) {
-  const links = section.querySelector('#links');
-  const opener = section.querySelector('#handout-open');
+  const find = (id) => section.querySelector(`#${id}`);
+  const links = pastebox(find('links'), find('links-held'), 'Show the class');
+  const opener = find('handout-open');
   opener.addEventListener('click', handout);
-  section.querySelector('#show-class').addEventListener('click', () => show(links.value));
+  find('show-class').addEventListener('click', () => show(links.text()));
 
   // Shown beside a poll, not a class.
   const draw = (shown) => (section.hidden = !shown);

@@ -3,7 +3,7 @@
 // than the students it shows, and every address the page writes stays within what a browser
 // keeps.
 export const most = 1000; // students in one class view
-export const longest = 2 * 1024 * 1024; // characters in an address that the page writes
+export const longest = 1024 * 1024; // characters in an address: Firefox keeps no longer one
 
 // The page's own address, without the part after #.
 export const pagebase = (href) => href.split('#')[0];

@@ -94,6 +94,7 @@ export const updates = {
   ended(state, poll) {
     if (state.poll !== poll) return false;
     poll.over = true;
+    poll.settled = true;
     return {};
   },
 

@@ -2,7 +2,6 @@
 // reload that comes back where it was; and Back, which runs the program again with one answer
 // fewer. All held to the native program's screen and degrees.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import {
   answered,
   native,
@@ -14,6 +13,7 @@ import {
   rows,
   screen,
   shows,
+  test,
   titles,
   upto,
 } from './browser.mjs';
@@ -126,3 +126,29 @@ test('a link opened keeps its answers in the address as letters, and Back works 
   await press(page, '#back');
   await at(page, 'yyy', 'after Back');
 });
+
+// Links that the program reads far into, or not to their end: the poll goes on from where they
+// leave it, and the address then holds the letters alone.
+const links = [
+  {
+    name: 'a megabyte of keys that the program drops, then answers',
+    hash: `${'x'.repeat(1000000)}${ranked.slice(0, 7)}`,
+    letters: ranked.slice(0, 7),
+    status: '',
+  },
+  {
+    name: 'more after the final key, left unread and said so',
+    hash: `${ranked}x${'y'.repeat(5000)}`,
+    letters: ranked,
+    status: 'The poll is over. Its link held 5000 bytes more, left unread.',
+  },
+];
+for (const c of links) {
+  test(`a link with ${c.name}`, async (t) => {
+    const page = await open(t, { url: `${pageurl()}#answers=${c.hash}` });
+    await shows(page, c.status ? native(`${ranked}x`) : upto(native(`${c.hash}q`), 7));
+    await page.wait((want) => location.hash === want, `#answers=${c.letters}`);
+    assert.equal(await page.text('#status'), c.status);
+    assert.deepEqual(await page.errors(), []);
+  });
+}

@@ -8,17 +8,49 @@ import { readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createRequire } from 'node:module';
-import { after, before } from 'node:test';
+import { after, test as nodetest } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
-import { launch, skip } from './driver.mjs';
+import { engine, lacks, launch, skip } from './driver.mjs';
 
-export { can, engine, lacks, load, skip } from './driver.mjs';
+export { engine, lacks, load, skip } from './driver.mjs';
 export * from './native.mjs';
 
-let browser;
-before(async () => (browser = await launch()));
-after(() => browser?.close());
+// A test of what this engine lacks, as AGEPOLL_LACKING names it, runs no engine: it reports each
+// case that needs it as skipped, and exits with 77, which CTest counts as skipped. With
+// AGEPOLL_CASES set, a test file runs nothing and lists what each of its cases needs, for CMake.
+const reporting = process.env.AGEPOLL_LACKING;
+const listing = process.env.AGEPOLL_CASES ? [] : null;
+let reported = 0;
+process.on('exit', (code) => {
+  if (listing) console.log(`cases: ${JSON.stringify(listing)}`);
+  if (!reporting || code !== 0) return;
+  if (reported) process.exitCode = 77;
+  else {
+    console.error(`no case needs ${reporting}, or ${engine} does not lack it`);
+    process.exitCode = 1;
+  }
+});
+
+// A case of the page's tests, `needs` what of an engine's automation it needs, of those that
+// driver.mjs lists. Where this engine lacks any of them, the case is not run with the others
+// but left to the test of what it lacks (above).
+export function test(name, ...rest) {
+  const run = rest.pop();
+  const needs = rest[0]?.needs ?? [];
+  if (listing) {
+    listing.push(needs);
+  } else if (reporting) {
+    if (!needs.includes(reporting) || !lacks(reporting)) return;
+    reported++;
+    nodetest(name, { skip: `${engine}: ${lacks(reporting)}` }, run);
+  } else if (!needs.some(lacks)) {
+    nodetest(name, run);
+  }
+}
+
+let browser; // started for the first case that opens a page, and ended after the last
+after(async () => (await browser)?.close());
 
 // The page under test, as AGEPOLL_WEB_PAGE names it.
 export function pageurl() {
@@ -50,7 +82,8 @@ export async function served(t) {
 // The page opened in the engine for the test `t`, from disk unless another address is given,
 // and closed when the test ends, however it ends.
 export async function open(t, { url = pageurl(), ...options } = {}) {
-  const page = await browser.open({ url, ...options });
+  browser ??= launch();
+  const page = await (await browser).open({ url, ...options });
   t.after(() => page.close());
   return page;
 }
@@ -105,8 +138,7 @@ export async function press(page, selector) {
   await page.eval((s) => document.querySelector(s)?.scrollIntoView({ block: 'nearest' }), selector);
   const box = await page.box(selector);
   if (!box) throw new Error(`nothing to click: ${selector}`);
-  const [x, y, width, height] = box;
-  await page.click(x + width / 2, y + height / 2);
+  await page.click(box.left + box.width / 2, box.top + box.height / 2);
 }
 
 // The number of pages of a PDF, from its page objects, which may stand in compressed streams.

@@ -1,11 +1,10 @@
 // The class view against the program: a class by its address and by a paste, each student's
-// answers run as a poll is, the picture's titles and the table held to the native program's
-// degrees, what was left out, bad input kept as text, and the view on paper.
+// answers run as a poll is, the picture's places held to the native program's degrees, the table
+// and what the view says held to tables written out, bad input kept as text, and hostile input
+// (names and links of any length, half an emoji, no students at all) read whole and quickly.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import {
   contradiction,
-  lacks,
   nativerun,
   open,
   overlaps,
@@ -14,12 +13,12 @@ import {
   press,
   ranked,
   rows,
+  test,
   violations,
 } from './browser.mjs';
 
-const decimals = (v) => String(Number(v.toFixed(3)));
-// The mean of one field over the printed rows, as the view writes it.
-const mean = (all, f) => decimals(all.reduce((sum, p) => sum + Number(p[f]), 0) / all.length);
+const yes = 'y'.repeat(20);
+const no = 'n'.repeat(20);
 
 // The bytes a string of answers gives the program, as opening its link does: none when it
 // cannot be decoded.
@@ -31,65 +30,30 @@ function bytes(raw) {
   }
 }
 
-// What the view must show for these strings, from the native program's degrees.
-function expected(strings, names = []) {
-  const runs = strings.map((raw, k) => ({ raw, name: names[k] ?? null, ...nativerun(bytes(raw)) }));
-  const counted = runs.filter((r) => r.complete);
-  const persons = counted.length
-    ? [0, 1, 2, 3, 4].map((k) => counted.map((r) => rows(r.out)[k]))
-    : [];
-  // How many of `all` give each value of `key`, as [value, count].
-  const tallied = (all, key) => {
-    const seen = new Map();
-    for (const p of all) seen.set(key(p), (seen.get(key(p)) ?? 0) + 1);
-    return [...seen];
-  };
+// The titles that the view's squares must hold for these strings: each place and projection
+// where the native program's degrees put a person, with its count, and the means of `table`.
+function titles(strings, table) {
+  const counted = strings.map((raw) => nativerun(bytes(raw))).filter((r) => r.complete);
   const students = (count) => `${count} ${count === 1 ? 'student' : 'students'}`;
-  const titles = persons.flatMap((all, k) => [
-    ...tallied(all, (p) => `old ${p.x}, young ${p.y}`).map(
-      ([at, count]) => `Person ${k}: ${at}, ${students(count)}`,
-    ),
-    ...tallied(all, (p) => p.projection).map(
-      ([p, count]) => `Person ${k}, projection ${p}: ${students(count)}`,
-    ),
-    `Person ${k}, mean: old ${mean(all, 'x')}, young ${mean(all, 'y')}, ` +
-      `projection ${mean(all, 'projection')}`,
-  ]);
-  // The share of students that put a person off the scale.
-  const table = persons.map((all, k) => {
-    const off = all.filter((p) => Number(p.x) + Number(p.y) !== 1).length;
-    return [
-      String(k),
-      mean(all, 'x'),
-      mean(all, 'y'),
-      mean(all, 'projection'),
-      `${off} of ${all.length} (${Math.round((100 * off) / all.length)}%)`,
-    ];
-  });
-  // Each link left out, with its name and what it holds, as the teacher reads it.
-  const each = runs
-    .filter((r) => !r.complete)
-    .map(({ raw, name }) => {
-      let holds;
-      try {
-        const count = [...decodeURIComponent(raw)].filter((c) => c === 'y' || c === 'n').length;
-        holds = count ? `${count} of 20 answers` : 'a link with no answers';
-      } catch {
-        holds = 'a link that cannot be decoded';
-      }
-      return name ? `${name}: ${holds}` : holds;
-    });
-  const left = [...new Set(each)].map((what) => {
-    const count = each.filter((e) => e === what).length;
-    return count > 1 ? `${what} (${count} links)` : what;
-  });
-  return {
-    titles: titles.sort(),
-    table,
-    students: counted.map((r) => r.raw),
-    left,
-    out: each.length,
-  };
+  return table
+    .flatMap(([k, x, y, projection]) => {
+      const all = counted.map((r) => rows(r.out)[k]);
+      const count = (key) => {
+        const seen = new Map();
+        for (const p of all) seen.set(key(p), (seen.get(key(p)) ?? 0) + 1);
+        return [...seen];
+      };
+      return [
+        ...count((p) => `old ${p.x}, young ${p.y}`).map(
+          ([at, n]) => `Person ${k}: ${at}, ${students(n)}`,
+        ),
+        ...count((p) => p.projection).map(
+          ([p, n]) => `Person ${k}, projection ${p}: ${students(n)}`,
+        ),
+        `Person ${k}, mean: old ${x}, young ${y}, projection ${projection}`,
+      ];
+    })
+    .sort();
 }
 
 // What the view shows, once drawn.
@@ -105,104 +69,280 @@ async function shown(page) {
     status: document.getElementById('class-status').textContent,
     poll: document.querySelector('.stage').getClientRects().length,
     hash: location.hash,
+    address: location.href.length,
     injected:
       document.querySelectorAll('#class img, #class b, #class script').length +
       (window.hacked ? 1 : 0),
   }));
 }
 
-function held(got, strings, what, names) {
-  const want = expected(strings, names);
-  assert.deepEqual(got.titles, want.titles, `${what}: titles`);
-  assert.deepEqual(got.table, want.table, `${what}: table`);
-  assert.deepEqual(got.students, want.students, `${what}: students`);
+// The view held to a case: its table and its words as written out, its places from the native
+// program, its students and their links.
+function held(got, c) {
+  assert.deepEqual(got.table, c.table, `${c.name}: table`);
+  assert.equal(got.status, c.status, `${c.name}: status`);
+  assert.deepEqual(got.titles, titles(c.strings, c.table), `${c.name}: titles`);
+  assert.deepEqual(got.students, c.counted, `${c.name}: students`);
   assert.deepEqual(
     got.links,
-    want.students.map((raw) => new URL(`#answers=${raw}`, pageurl()).href),
-    `${what}: links`,
+    c.counted.map((raw) => new URL(`#answers=${raw}`, pageurl()).href),
+    `${c.name}: links`,
   );
-  assert.match(got.status, new RegExp(`^${want.students.length} students?\\.`), what);
-  const count = want.out;
-  const out =
-    `${count} ${count === 1 ? 'link' : 'links'} with fewer than 20 answers ` +
-    `${count === 1 ? 'was' : 'were'} left out: ${want.left.join('; ')}.`;
-  assert.equal(got.status.includes(out), count > 0, `${what}: ${got.status}`);
-  assert.equal(got.poll, 0, `${what}: the poll shown beside the class`);
-  assert.equal(got.injected, 0, `${what}: markup put in`);
+  assert.equal(got.poll, 0, `${c.name}: the poll shown beside the class`);
+  assert.equal(got.injected, 0, `${c.name}: markup put in`);
 }
 
-// Each case: a class's strings as the address holds them.
+// Each case: a class's strings as the address holds them, and what the view must show.
 const classes = [
   {
-    name: 'ranked, a contradiction, all yes and all no',
-    strings: [ranked, contradiction, 'y'.repeat(20), 'n'.repeat(20)],
+    name: 'ranked, a contradiction, all yes and all no: means half way round up',
+    strings: [ranked, contradiction, yes, no],
+    counted: [ranked, contradiction, yes, no],
+    table: [
+      ['0', '0.75', '0.313', '0.719', '3 of 4 (75%)'],
+      ['1', '0.625', '0.313', '0.656', '3 of 4 (75%)'],
+      ['2', '0.5', '0.5', '0.5', '0 of 4 (0%)'],
+      ['3', '0.375', '0.625', '0.375', '2 of 4 (50%)'],
+      ['4', '0.25', '0.75', '0.25', '2 of 4 (50%)'],
+    ],
+    status: '4 students.',
   },
-  { name: 'the same answers twice are two students', strings: [ranked, ranked, contradiction] },
   {
-    name: 'incomplete, empty and undecodable strings are left out, the rest count',
+    name: 'the same answers twice are two students',
+    strings: [ranked, ranked, contradiction],
+    counted: [ranked, ranked, contradiction],
+    table: [
+      ['0', '1', '0.083', '0.958', '1 of 3 (33%)'],
+      ['1', '0.75', '0.167', '0.792', '1 of 3 (33%)'],
+      ['2', '0.5', '0.5', '0.5', '0 of 3 (0%)'],
+      ['3', '0.25', '0.75', '0.25', '0 of 3 (0%)'],
+      ['4', '0', '1', '0', '0 of 3 (0%)'],
+    ],
+    status: '3 students.',
+  },
+  {
+    name: 'incomplete, empty and undecodable strings are left out; one of two is off the scale',
     strings: [ranked, 'yyyy', '', '%zz', '%', `${ranked.slice(0, 19)}`, contradiction],
+    counted: [ranked, contradiction],
+    table: [
+      ['0', '1', '0.125', '0.938', '1 of 2 (50%)'],
+      ['1', '0.75', '0.125', '0.813', '1 of 2 (50%)'],
+      ['2', '0.5', '0.5', '0.5', '0 of 2 (0%)'],
+      ['3', '0.25', '0.75', '0.25', '0 of 2 (0%)'],
+      ['4', '0', '1', '0', '0 of 2 (0%)'],
+    ],
+    status:
+      '2 students. 5 links with fewer than 20 answers were left out: 4 of 20 answers; a link ' +
+      'with no answers; a link that cannot be decoded (2 links); 19 of 20 answers.',
   },
   {
     name: 'stray characters dropped as the program drops them',
-    strings: [`Y-y%20yyy%20N${ranked.slice(5)}`, `%0A${contradiction}x`, 'YN%0D' + 'y'.repeat(20)],
+    strings: [`Y-y%20yyy%20N${ranked.slice(5)}`, `%0A${contradiction}x`, `YN%0D${yes}`],
+    counted: [`%0A${contradiction}x`, `YN%0D${yes}`],
+    table: [
+      ['0', '1', '0.625', '0.688', '2 of 2 (100%)'],
+      ['1', '0.75', '0.375', '0.688', '2 of 2 (100%)'],
+      ['2', '0.5', '0.5', '0.5', '0 of 2 (0%)'],
+      ['3', '0.25', '0.5', '0.375', '1 of 2 (50%)'],
+      ['4', '0', '0.5', '0.25', '1 of 2 (50%)'],
+    ],
+    status: '2 students. 1 link with fewer than 20 answers was left out: 19 of 20 answers.',
   },
   {
     name: 'markup, raw and percent-encoded, stays text',
     strings: [
       `%3Cimg%20src=x%3E${ranked}`,
-      `<b>${contradiction}`,
+      `%3Cb%3E${contradiction}`,
       `%3Cscript%3Ewindow.hacked=1%3C/script%3E${ranked}`,
     ],
+    counted: [
+      `%3Cimg%20src=x%3E${ranked}`,
+      `%3Cb%3E${contradiction}`,
+      `%3Cscript%3Ewindow.hacked=1%3C/script%3E${ranked}`,
+    ],
+    table: [
+      ['0', '0.917', '0.417', '0.75', '2 of 3 (67%)'],
+      ['1', '0.75', '0.083', '0.833', '2 of 3 (67%)'],
+      ['2', '0.5', '0.417', '0.542', '1 of 3 (33%)'],
+      ['3', '0.25', '0.667', '0.292', '1 of 3 (33%)'],
+      ['4', '0.083', '0.917', '0.083', '0 of 3 (0%)'],
+    ],
+    status: '3 students.',
   },
-  { name: 'no complete poll at all', strings: ['yy', ''] },
+  {
+    name: 'no complete poll at all',
+    strings: ['yy', ''],
+    counted: [],
+    table: [],
+    status:
+      '0 students. 2 links with fewer than 20 answers were left out: 2 of 20 answers; a link ' +
+      'with no answers.',
+  },
 ];
 
 for (const c of classes) {
   test(`by its address: ${c.name}`, async (t) => {
     const page = await open(t, { url: `${pageurl()}#class=${c.strings.join(',')}` });
-    held(
-      await shown(page),
-      c.strings.map((raw) => raw.replace(/[<>]/g, encodeURIComponent)),
-      c.name,
-    );
+    held(await shown(page), c);
     assert.deepEqual(await page.errors(), []);
-    await page.close();
   });
 }
+
+test('a class of no students comes back from its own address as none', async (t) => {
+  const page = await open(t, { url: `${pageurl()}#class=` });
+  const got = await shown(page);
+  assert.equal(got.status, '0 students.');
+  assert.equal(got.hash, '#class=');
+  await page.reload();
+  assert.equal((await shown(page)).status, '0 students.');
+});
 
 const chat = `[09:01] Anna: mine is ${pageurl()}#answers=${ranked} ok?
 [09:02] Ben: <a href="agepoll.html#answers=${contradiction}">here</a>
 [09:02] Cleo: agepoll.html#answers=${ranked}, the same as Anna
 [09:03] Dan: #answers=yyyy (my phone died)
-[09:04] Eve: '#answers=${'y'.repeat(20)}' and "#answers=${'n'.repeat(20)}"
+[09:04] Eve: '#answers=${yes}' and "#answers=${no}"
 <img src=x onerror="window.hacked=1">#answers=%3Cimg%20src=x%3E${ranked}<script>window.hacked=1</script>
 [09:05] Finn: #answers=Y${ranked}\t#answers=
 `;
-const pasted = [
-  ranked,
-  contradiction,
-  ranked,
-  'yyyy',
-  'y'.repeat(20),
-  'n'.repeat(20),
-  `%3Cimg%20src=x%3E${ranked}`,
-  `Y${ranked}`,
-  '',
-];
+const pasted = [ranked, contradiction, ranked, 'yyyy', yes, no, `%3Cimg%20src=x%3E${ranked}`];
 const senders = ['Anna', 'Ben', 'Cleo', 'Dan', 'Eve', 'Eve', '', 'Finn', 'Finn'];
 
 test('by a paste: the links among a chat log, and the address holds them', async (t) => {
   const page = await open(t);
   await paste(page, chat);
   const got = await shown(page);
-  held(got, pasted, 'pasted', senders);
-  assert.equal(got.hash, `#class=${pasted.join(',')}&names=${senders.join(',')}`);
+  held(got, {
+    name: 'pasted',
+    strings: [...pasted, `Y${ranked}`, ''],
+    counted: [ranked, contradiction, ranked, yes, no, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
+    table: [
+      ['0', '0.857', '0.179', '0.839', '3 of 7 (43%)'],
+      ['1', '0.679', '0.286', '0.696', '3 of 7 (43%)'],
+      ['2', '0.5', '0.5', '0.5', '0 of 7 (0%)'],
+      ['3', '0.321', '0.679', '0.321', '2 of 7 (29%)'],
+      ['4', '0.143', '0.857', '0.143', '2 of 7 (29%)'],
+    ],
+    status:
+      '7 students. 2 links with fewer than 20 answers were left out: Dan: 4 of 20 answers; ' +
+      'Finn: a link with no answers.',
+  });
+  assert.equal(
+    got.hash,
+    `#class=${[...pasted, `Y${ranked}`, ''].join(',')}&names=${senders.join(',')}`,
+  );
   assert.equal(await page.focused(), 'class-title');
   assert.deepEqual(await page.errors(), []);
 });
 
+test('a name with half an emoji, as a chat may cut it, is kept with the class', async (t) => {
+  const page = await open(t);
+  await paste(page, `Zoë \ud83d: #answers=${ranked}\nAnna 😀: #answers=${contradiction}`);
+  const names = () =>
+    page.eval(() => [...document.querySelectorAll('#students .name')].map((n) => n.textContent));
+  await shown(page);
+  assert.deepEqual(await names(), ['Zoë \ufffd', 'Anna 😀']);
+  await page.reload();
+  assert.equal((await shown(page)).status, '2 students.');
+  assert.deepEqual(await names(), ['Zoë \ufffd', 'Anna 😀']);
+  assert.deepEqual(await page.errors(), []);
+});
+
+test('names of 100 KB: an address of at most 1 MiB, said so, and every name in the window', async (t) => {
+  const long = (k) => `${k} ${'Berg'.repeat(25 * 1024)}`;
+  const page = await open(t);
+  await paste(
+    page,
+    Array.from({ length: 25 }, (_, k) => `${long(k)}: #answers=${ranked}`).join('\n'),
+  );
+  const got = await shown(page);
+  assert.equal(
+    got.status,
+    'The first 10 of 25 links are shown, as many as an address holds. 10 students.',
+  );
+  assert.ok(got.address <= 1024 * 1024, `an address of ${got.address} characters`);
+  await page.eval(() => {
+    document.querySelector('#class details').open = true;
+  });
+  const wide = await page.eval(() => [document.documentElement.scrollWidth, innerWidth]);
+  assert.ok(wide[0] <= wide[1], `the page ${wide[0]} px wide in a window of ${wide[1]}`);
+  await page.reload();
+  assert.equal((await shown(page)).students.length, 10);
+});
+
+// Links that the program must read far into: a long run of keys that it drops before the
+// answers, once as long as a spread into a call could hold, and once nearly as long as an
+// address holds.
+const junk = (length) => `${'x'.repeat(length)}${ranked}`;
+test('links of 130,000 and 800,000 bytes are read to their answers, the others shown', async (t) => {
+  const page = await open(t);
+  await paste(
+    page,
+    [
+      `Anna: #answers=${ranked}`,
+      `Ben: #answers=${junk(130000)}`,
+      `Cleo: #answers=${junk(800000)}`,
+      `Dan: #answers=${contradiction}`,
+    ].join('\n'),
+  );
+  const got = await shown(page);
+  assert.equal(got.status, '4 students.');
+  assert.equal(got.table[0][4], '1 of 4 (25%)');
+  assert.deepEqual(await page.errors(), []);
+});
+
+// The worst line of each kind that a chat's patterns once took in time beyond linear, and links
+// among them, 20 MB in all.
+const hostile = [
+  `10:00 From x${' '.repeat(500)}to${' '.repeat(500)}y`,
+  '10:00 From Bob to Everyone '.repeat(40),
+  `[]${' '.repeat(1000)}x`,
+  `Eve: #answers=${ranked}`,
+];
+test('a paste of 20 MB is read without a task over 50 ms', { needs: ['longtask'] }, async (t) => {
+  const page = await open(t);
+  await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
+  await page.eval(() => {
+    window.agepollTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.agepollTasks.push(e.duration);
+    }).observe({ type: 'longtask' });
+  });
+  const text = hostile.join('\n');
+  const copies = Math.ceil((20 * 1024 * 1024) / text.length);
+  // Pasted as a browser pastes, the paste's own task told before the tasks that follow it.
+  const held = await page.eval(
+    ({ text, copies }) => {
+      document.getElementById('gather').open = true;
+      const data = new DataTransfer();
+      data.setData('text/plain', Array(copies).fill(text).join('\n'));
+      const box = document.getElementById('links');
+      box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));
+      return [box.value, document.getElementById('links-held').textContent];
+    },
+    { text, copies },
+  );
+  assert.deepEqual(held, [
+    '',
+    `A paste of ${(copies * (text.length + 1) - 1).toLocaleString('en')} characters is held ` +
+      'here, not shown; Show the class reads it.',
+  ]);
+  await page.eval(async () => {
+    await new Promise((done) => setTimeout(done, 200));
+    window.agepollTasks = [];
+  });
+  await press(page, '#show-class');
+  const got = await shown(page);
+  assert.match(got.status, new RegExp(`^The first 1000 of ${copies} links are shown\\.`));
+  const tasks = await page.eval(() => window.agepollTasks);
+  assert.ok(
+    tasks.every((ms) => ms <= 50),
+    `tasks of ${tasks.join(', ')} ms`,
+  );
+});
+
 test('a disc is the larger the more students it stands for', async (t) => {
-  const strings = [ranked, ranked, ranked, contradiction, contradiction, 'y'.repeat(20)];
+  const strings = [ranked, ranked, ranked, contradiction, contradiction, yes];
   const page = await open(t, { url: `${pageurl()}#class=${strings.join(',')}` });
   await shown(page);
   const discs = await page.eval(() =>
@@ -234,83 +374,63 @@ test('keys typed into the box are its own, never answers', async (t) => {
   assert.equal(await page.eval(() => document.getElementById('progress').value), 0);
 });
 
-test('more than 1000 links: the first 1000, said so, without a long task', async (t) => {
-  const strings = Array.from({ length: 1200 }, (_, k) => (k % 100 ? 'yyyy' : ranked));
-  const longtasks = !lacks('longtask');
-  if (!longtasks) t.diagnostic(`long tasks not measured: ${lacks('longtask')}`);
+const many = Array.from({ length: 1200 }, (_, k) => (k % 100 ? 'yyyy' : ranked));
+
+test('more than 1000 links: the first 1000, said so, by a paste and by the address', async (t) => {
   const page = await open(t);
-  if (longtasks) {
-    await page.eval(() => {
-      window.agepollTasks = [];
-      new PerformanceObserver((list) =>
-        window.agepollTasks.push(...list.getEntries().map((e) => e.duration)),
-      ).observe({ type: 'longtask' });
-    });
-  }
-  await paste(page, strings.map((s) => `${pageurl()}#answers=${s}`).join('\n'));
+  await paste(page, many.map((s) => `${pageurl()}#answers=${s}`).join('\n'));
   const got = await shown(page);
-  assert.match(got.status, /^The first 1000 of 1200 links are shown\. 10 students\. 990 links/);
-  assert.equal(got.hash, `#class=${strings.slice(0, 1000).join(',')}`);
+  assert.equal(
+    got.status,
+    'The first 1000 of 1200 links are shown. 10 students. 990 links with fewer than 20 ' +
+      'answers were left out: 4 of 20 answers (990 links).',
+  );
+  assert.equal(got.hash, `#class=${many.slice(0, 1000).join(',')}`);
   assert.equal(got.students.length, 10);
-  if (longtasks) {
-    const tasks = await page.eval(() => window.agepollTasks);
-    assert.ok(
-      tasks.every((ms) => ms <= 100),
-      `tasks of ${tasks.join(', ')} ms`,
-    );
-  }
   await page.close();
-  // The same class by the address alone.
-  const again = await open(t, { url: `${pageurl()}#class=${strings.join(',')}` });
+  const again = await open(t, { url: `${pageurl()}#class=${many.join(',')}` });
   const by = await shown(again);
   assert.match(by.status, /^The first 1000 of 1200 links are shown\./);
-  assert.equal(by.hash, `#class=${strings.slice(0, 1000).join(',')}`);
-  await again.close();
+  assert.equal(by.hash, `#class=${many.slice(0, 1000).join(',')}`);
 });
 
-// The boxes of the view's texts and marks, read from the rendered page.
-const drawn = (page) =>
-  page.eval(() => {
-    const box = (node) => {
-      const b = node.getBoundingClientRect();
-      return { left: b.left, right: b.right, top: b.top, bottom: b.bottom, text: node.textContent };
-    };
-    return {
-      texts: [...document.querySelectorAll('#class-squares text')].map(box),
-      marks: [...document.querySelectorAll('#class-squares circle, #class-squares .mean path')].map(
-        box,
-      ),
-    };
+test('a class of 1200 links is run without a long task', { needs: ['longtask'] }, async (t) => {
+  const page = await open(t);
+  await page.eval(() => {
+    window.agepollTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.agepollTasks.push(e.duration);
+    }).observe({ type: 'longtask' });
   });
-
-test('no text of the picture on another or on a mark, on a laptop and a phone', async (t) => {
-  const strings = [
-    ranked,
-    contradiction,
-    'y'.repeat(20),
-    'n'.repeat(20),
-    'ynynnynynynyynnyynny',
-    ...Array(30).fill(ranked),
-  ];
-  const sizes = [
-    { width: 1280, height: 800 },
-    { width: 390, height: 844 },
-  ];
-  for (const viewport of sizes) {
-    if (viewport.width < 447 && lacks('phone')) {
-      t.diagnostic(`not at ${viewport.width} px: ${lacks('phone')}`);
-      continue;
-    }
-    const page = await open(t, { viewport, url: `${pageurl()}#class=${strings.join(',')}` });
-    await shown(page);
-    const { texts, marks } = await drawn(page);
-    assert.ok(texts.length >= 5 * 9 && marks.length >= 10);
-    assert.deepEqual(overlaps(texts, marks), [], `at ${viewport.width} px`);
-    await page.close();
-  }
+  await paste(page, many.map((s) => `${pageurl()}#answers=${s}`).join('\n'));
+  await shown(page);
+  const tasks = await page.eval(() => window.agepollTasks);
+  assert.ok(
+    tasks.every((ms) => ms <= 100),
+    `tasks of ${tasks.join(', ')} ms`,
+  );
 });
 
-const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, 'y'.repeat(20)][k % 3]);
+const crowded = [ranked, contradiction, yes, no, 'ynynnynynynyynnyynny', ...Array(30).fill(ranked)];
+for (const { viewport, needs } of [
+  { viewport: { width: 1280, height: 800 }, needs: [] },
+  { viewport: { width: 390, height: 844 }, needs: ['phone'] },
+]) {
+  test(
+    `no text of the picture on another or on a mark, at ${viewport.width} px`,
+    { needs },
+    async (t) => {
+      const page = await open(t, { viewport, url: `${pageurl()}#class=${crowded.join(',')}` });
+      await shown(page);
+      const texts = await page.boxes('#class-squares text');
+      const marks = await page.boxes('#class-squares circle, #class-squares .mean path');
+      assert.ok(texts.length >= 5 * 9 && marks.length >= 10);
+      assert.deepEqual(overlaps(texts, marks), []);
+    },
+  );
+}
+
+const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, yes][k % 3]);
 
 test('axe-core finds no violation in the class view, light and dark', async (t) => {
   for (const scheme of ['light', 'dark']) {

@@ -4,9 +4,11 @@
 // under an Xvfb of its own. The cases see only the few operations below. A test file exits
 // with 77, which CTest counts as skipped, when its engine or an npm package is missing; any
 // other failure to load one fails it.
+//   node tests/web/driver.mjs   lists what each engine lacks: a line each, engine, what, why
 import { spawn } from 'node:child_process';
-import { accessSync, constants } from 'node:fs';
+import { accessSync, constants, readFileSync } from 'node:fs';
 import { delimiter, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { unmet } from './engines.mjs';
 
 export const engine = process.env.AGEPOLL_ENGINE || 'chromium';
@@ -17,38 +19,12 @@ export function skip(why) {
   process.exit(77);
 }
 
-// What an engine cannot do here; a case that needs it is skipped there with the reason.
-const lacking = {
-  chromium: {},
-  firefox: {
-    clipboard: 'WebDriver BiDi cannot grant the clipboard',
-    printmedia: 'Firefox cannot emulate print media through WebDriver BiDi',
-    longtask: 'Firefox reports no long tasks to a PerformanceObserver',
-    slower: 'WebDriver BiDi cannot slow the CPU down',
-  },
-  webkit: {
-    clipboard: 'W3C WebDriver cannot grant the clipboard',
-    phone: "WebKitGTK's MiniBrowser keeps its window at least 447 px wide",
-    touch: "WebKitGTK's WebDriver delivers touch actions as mouse events",
-    repeat: "WebKitGTK's WebDriver sends no repeats for a key held down",
-    pdf: "WebKitGTK's WebDriver has no Print Page command",
-    printmedia: "WebKitGTK's WebDriver cannot emulate print media",
-    init: "W3C WebDriver runs no script before the page's own",
-    slower: 'W3C WebDriver cannot slow the CPU down',
-    offline: 'W3C WebDriver cannot take the browser offline',
-    longtask: 'WebKit reports no long tasks to a PerformanceObserver',
-  },
-};
+// What each engine's automation cannot do here, with why (lacking.json, which CMake reads too, to
+// give the cases that need it a test of their own, which CTest counts as skipped).
+export const lacking = JSON.parse(readFileSync(new URL('./lacking.json', import.meta.url)));
 
 // Why this engine cannot do `what`, or nothing when it can.
 export const lacks = (what) => lacking[engine][what];
-
-// Whether this engine can do all of `what`; if not, the test `t` is skipped, saying why.
-export function can(t, ...what) {
-  const missing = what.map(lacks).filter(Boolean);
-  if (missing.length) t.skip(`${engine}: ${missing.join('; ')}`);
-  return !missing.length;
-}
 
 // A program as the setting names it, or the first of `names` on PATH.
 function program(setting, names, why) {
@@ -120,6 +96,16 @@ function watch() {
   };
 }
 
+// In the page: the boxes of what `selector` finds and is drawn.
+function boxes(selector) {
+  return [...document.querySelectorAll(selector)]
+    .filter((node) => node.getClientRects().length)
+    .map((node) => {
+      const { left, top, right, bottom, width, height } = node.getBoundingClientRect();
+      return { left, top, right, bottom, width, height, text: node.textContent };
+    });
+}
+
 // An opened page as the operations the cases use, from the few that each engine gives.
 function page(ops) {
   let closed;
@@ -140,13 +126,10 @@ function page(ops) {
         const node = document.querySelector(s);
         return !node || node.getClientRects().length === 0;
       }, selector),
-    box: (selector) =>
-      ops.eval((s) => {
-        const node = document.querySelector(s);
-        if (!node || !node.getClientRects().length) return null;
-        const b = node.getBoundingClientRect();
-        return [b.x, b.y, b.width, b.height].map(Math.round);
-      }, selector),
+    // The boxes, as drawn in the viewport, of all that `selector` finds and is drawn, each with
+    // its text; and the first of them, or null.
+    boxes: (selector) => ops.eval(boxes, selector),
+    box: async (selector) => (await ops.eval(boxes, selector))[0] ?? null,
     focused: () => ops.eval(() => document.activeElement?.id ?? ''),
   };
 }
@@ -418,4 +401,10 @@ export async function launch() {
     : engine === 'chromium' || engine === 'firefox'
       ? puppeteer()
       : skip(`no engine ${engine}: chromium, firefox or webkit`);
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  for (const [name, what] of Object.entries(lacking)) {
+    for (const [need, why] of Object.entries(what)) console.log(`${name} ${need} ${why}`);
+  }
 }

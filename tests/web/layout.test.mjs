@@ -1,11 +1,9 @@
 // The page on a phone with taps alone, on a laptop with the keyboard alone, and on a projector:
 // the controls never move, the first sight is compact, and the room sees the question.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import {
   answered,
   apart,
-  can,
   native,
   open,
   over,
@@ -14,10 +12,11 @@ import {
   ranked,
   screen,
   shows,
+  test,
   upto,
 } from './browser.mjs';
 
-const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
+const centre = ({ left, top, width, height }) => [left + width / 2, top + height / 2];
 
 const screens = [
   {
@@ -30,71 +29,79 @@ const screens = [
 ];
 
 for (const s of screens) {
-  test(`${s.name}: Yes, No and Finish stay in one place, in view, from first to last`, async (t) => {
-    if (!can(t, ...s.needs)) return;
-    const page = await open(t, { viewport: s.viewport, touch: s.touch });
-    const expected = native(ranked + '\r');
-    await shows(page, upto(expected, 0));
-    const yes = await page.box('#yes'),
-      no = await page.box('#no');
-    for (const b of [yes, no]) assert.ok(b[1] + b[3] <= s.viewport.height, `out of view: ${b}`);
-    for (let q = 0; q < 20; q++) {
-      await shows(page, upto(expected, q));
-      assert.deepEqual(await page.box('#yes'), yes, `Yes moved at question ${q + 1}`);
-      assert.deepEqual(await page.box('#no'), no, `No moved at question ${q + 1}`);
-      const [x, y] = centre(ranked[q] === 'y' ? yes : no); // the same spot every time
+  test(
+    `${s.name}: Yes, No and Finish stay in one place, in view, from first to last`,
+    { needs: s.needs },
+    async (t) => {
+      const page = await open(t, { viewport: s.viewport, touch: s.touch });
+      const expected = native(ranked + '\r');
+      await shows(page, upto(expected, 0));
+      const yes = await page.box('#yes'),
+        no = await page.box('#no');
+      for (const b of [yes, no]) assert.ok(b.bottom <= s.viewport.height, `out of view: ${b}`);
+      for (let q = 0; q < 20; q++) {
+        await shows(page, upto(expected, q));
+        assert.deepEqual(await page.box('#yes'), yes, `Yes moved at question ${q + 1}`);
+        assert.deepEqual(await page.box('#no'), no, `No moved at question ${q + 1}`);
+        const [x, y] = centre(ranked[q] === 'y' ? yes : no); // the same spot every time
+        await (s.touch ? page.tap(x, y) : page.click(x, y));
+        await answered(page, q + 1);
+      }
+      await shows(page, expected);
+      const finish = await page.box('#finish');
+      assert.deepEqual(
+        [finish.left, finish.top],
+        [yes.left, yes.top],
+        'Finish stands where Yes stood',
+      );
+      const [x, y] = centre(finish);
       await (s.touch ? page.tap(x, y) : page.click(x, y));
-      await answered(page, q + 1);
-    }
-    await shows(page, expected);
-    const finish = await page.box('#finish');
-    assert.deepEqual(finish.slice(0, 2), yes.slice(0, 2), 'Finish stands where Yes stood');
-    const [x, y] = centre(finish);
-    await (s.touch ? page.tap(x, y) : page.click(x, y));
-    await over(page);
-    assert.equal(await screen(page), expected);
-    assert.deepEqual(await page.errors(), []);
-    await page.close();
-  });
+      await over(page);
+      assert.equal(await screen(page), expected);
+      assert.deepEqual(await page.errors(), []);
+      await page.close();
+    },
+  );
 }
 
 // What a phone shows at an answer, read from the rendered page.
-const phone = (page) =>
-  page.eval(() => {
-    const box = (node) => {
-      const b = node.getBoundingClientRect();
-      return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
-    };
-    const now = document.getElementById('now');
-    const scroller = document.querySelector('.console');
-    const text = document.createRange();
-    text.selectNodeContents(now);
-    return {
-      boxes: {
-        yes: box(document.getElementById('yes')),
-        no: box(document.getElementById('no')),
-        picture: box(document.querySelector('#picture > svg')),
-        question: now.textContent ? box(text) : null,
-      },
-      question: now.textContent,
-      size: parseFloat(getComputedStyle(now).fontSize),
-      read:
-        now.closest('[aria-hidden="true"]') === null ||
-        now.closest('[aria-live], [role=log], [role=status]') !== null,
-      scrolled: [scrollX, scrollY],
-      sideways: scroller.scrollWidth > scroller.clientWidth,
-      filled:
-        document.getElementById('screen').getBoundingClientRect().height >=
-        scroller.clientHeight - 1,
-      sign: getComputedStyle(scroller).backgroundAttachment.includes('local'),
-    };
-  });
+async function phone(page) {
+  const boxes = {};
+  for (const [name, selector] of Object.entries({
+    yes: '#yes',
+    no: '#no',
+    picture: '#picture > svg',
+    question: '#now',
+  })) {
+    boxes[name] = await page.box(selector);
+  }
+  return {
+    boxes,
+    ...(await page.eval(() => {
+      const now = document.getElementById('now');
+      const scroller = document.querySelector('.console');
+      return {
+        question: now.textContent,
+        size: parseFloat(getComputedStyle(now).fontSize),
+        read:
+          now.closest('[aria-hidden="true"]') === null ||
+          now.closest('[aria-live], [role=log], [role=status]') !== null,
+        scrolled: [scrollX, scrollY],
+        sideways: scroller.scrollWidth > scroller.clientWidth,
+        filled:
+          document.getElementById('screen').getBoundingClientRect().height >=
+          scroller.clientHeight - 1,
+        sign: getComputedStyle(scroller).backgroundAttachment.includes('local'),
+      };
+    })),
+  };
+}
 
 test(
   'a phone, tapped: at every answer Yes, No, the question large and the whole picture in ' +
     'view, and no line of the dialogue cut',
+  { needs: ['phone', 'touch'] },
   async (t) => {
-    if (!can(t, 'phone', 'touch')) return;
     const viewport = { width: 390, height: 844 };
     const page = await open(t, { viewport, touch: true });
     const expected = native(`${ranked}x`);
@@ -141,9 +148,9 @@ test('a laptop: the first question and its buttons seen together, with no empty 
     const b = document.querySelector('#screen span:last-child').getBoundingClientRect();
     return [b.top, b.bottom];
   });
-  const [, top, , height] = await page.box('#yes');
-  assert.ok(question[0] >= 0 && top + height <= 800, 'both in view');
-  assert.ok(top - question[1] < 48, `${top - question[1]} px between the question and Yes`);
+  const yes = await page.box('#yes');
+  assert.ok(question[0] >= 0 && yes.bottom <= 800, 'both in view');
+  assert.ok(yes.top - question[1] < 48, `${yes.top - question[1]} px between the question and Yes`);
 });
 
 // The projector at the front of a classroom, and its two usual sizes: at every answer the Yes
@@ -163,28 +170,22 @@ for (const viewport of [
       for (let q = 0; q <= 20; q++) {
         await shows(page, q < 20 ? upto(expected, q) : native(ranked));
         await pictured(page, q);
-        const seen = await page.eval(() => {
-          const box = (node) => {
-            const b = node.getBoundingClientRect();
-            return { left: b.left, top: b.top, right: b.right, bottom: b.bottom };
-          };
-          const now = document.getElementById('now');
-          const text = document.createRange();
-          text.selectNodeContents(now);
-          return {
-            yes: box(
-              document.querySelector(document.getElementById('yes').hidden ? '#finish' : '#yes'),
-            ),
-            picture: box(document.querySelector('#picture > svg')),
-            question: now.textContent ? box(text) : null,
-            text: now.textContent,
-            size: parseFloat(getComputedStyle(now).fontSize),
-            hidden: now.closest('[aria-hidden="true"]') !== null,
-            live: now.closest('[aria-live], [role=log], [role=status]') !== null,
-            scrolled: [scrollX, scrollY],
-            caption: document.getElementById('picture-caption').textContent,
-          };
-        });
+        const seen = {
+          yes: await page.box(q < 20 ? '#yes' : '#finish'),
+          picture: await page.box('#picture > svg'),
+          question: await page.box('#now'),
+          ...(await page.eval(() => {
+            const now = document.getElementById('now');
+            return {
+              text: now.textContent,
+              size: parseFloat(getComputedStyle(now).fontSize),
+              hidden: now.closest('[aria-hidden="true"]') !== null,
+              live: now.closest('[aria-live], [role=log], [role=status]') !== null,
+              scrolled: [scrollX, scrollY],
+              caption: document.getElementById('picture-caption').textContent,
+            };
+          })),
+        };
         const what = `at answer ${q + 1}`;
         const inview = (b, name) =>
           assert.ok(

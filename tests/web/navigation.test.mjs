@@ -3,9 +3,7 @@
 // again; the browser's Back and Forward, a link and an address typed in the page each show
 // what the address names.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import {
-  can,
   contradiction,
   native,
   open,
@@ -14,6 +12,7 @@ import {
   press,
   ranked,
   shows,
+  test,
 } from './browser.mjs';
 
 const type = (keys) => async (page) => {
@@ -143,8 +142,7 @@ test("the ways about the page: Back, the browser's Back and Forward, links and a
   assert.deepEqual(await page.errors(), []);
 });
 
-test('Copy puts the link of the answers on the clipboard', async (t) => {
-  if (!can(t, 'clipboard')) return;
+test('Copy puts the link of the answers on the clipboard', { needs: ['clipboard'] }, async (t) => {
   const page = await open(t, { url: `${pageurl()}#answers=${ranked}`, clipboard: true });
   await shows(page, native(ranked));
   await press(page, '#copy');

@@ -4,10 +4,7 @@
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
-import { test } from 'node:test';
 import {
-  can,
-  lacks,
   native,
   open,
   over,
@@ -15,6 +12,7 @@ import {
   ranked,
   screen,
   shows,
+  test,
   upto,
   violations,
 } from './browser.mjs';
@@ -76,8 +74,7 @@ test('a keyboard alone: the buttons by Tab, Enter and Space, and keys wherever t
   assert.equal(await page.focused(), 'results-title');
 });
 
-test('a key held down answers once', async (t) => {
-  if (!can(t, 'repeat')) return;
+test('a key held down answers once', { needs: ['repeat'] }, async (t) => {
   const page = await open(t);
   await shows(page, upto(native(ranked), 0));
   await page.down('y');
@@ -113,15 +110,17 @@ test('Space never scrolls the page, and after the end no key starts a new poll',
   assert.equal(await progress(page), 0);
 });
 
-test('opened from disk, offline where the browser can be, it asks for nothing but itself', async (t) => {
-  const offline = !lacks('offline');
-  if (!offline) t.diagnostic(`online: ${lacks('offline')}`);
-  const page = await open(t, { offline });
-  for (const key of ranked + 'x') await page.press(key);
-  await over(page);
-  assert.equal(await screen(page), native(ranked + 'x'));
-  assert.deepEqual(await page.errors(), []);
-});
+test(
+  'opened from disk with the browser offline, it asks for nothing but itself',
+  { needs: ['offline'] },
+  async (t) => {
+    const page = await open(t, { offline: true });
+    for (const key of ranked + 'x') await page.press(key);
+    await over(page);
+    assert.equal(await screen(page), native(ranked + 'x'));
+    assert.deepEqual(await page.errors(), []);
+  },
+);
 
 test('axe-core finds no violation, during the poll or after it', async (t) => {
   for (const scheme of ['light', 'dark']) {
@@ -145,15 +144,18 @@ test('axe-core finds no violation, during the poll or after it', async (t) => {
   }
 });
 
-test('a browser that cannot run the program says so on the page', async (t) => {
-  if (!can(t, 'init')) return;
-  const page = await open(t, { init: () => delete window.WebAssembly });
-  await page.wait(() =>
-    document.getElementById('status').textContent.startsWith('The poll cannot run'),
-  );
-  assert.equal(await page.hidden('#answers'), true);
-  assert.equal(await page.hidden('#again'), true);
-});
+test(
+  'a browser that cannot run the program says so on the page',
+  { needs: ['init'] },
+  async (t) => {
+    const page = await open(t, { init: () => delete window.WebAssembly });
+    await page.wait(() =>
+      document.getElementById('status').textContent.startsWith('The poll cannot run'),
+    );
+    assert.equal(await page.hidden('#answers'), true);
+    assert.equal(await page.hidden('#again'), true);
+  },
+);
 
 test('the page runs its own script and style alone: markup slipped in runs nothing', async (t) => {
   const file = readFileSync(process.env.AGEPOLL_WEB_PAGE, 'utf8');

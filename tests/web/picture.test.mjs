@@ -2,7 +2,6 @@
 // foot at its projection on the scale and on the ruler below, persons at one place as one point,
 // and every text legible: apart from every other, off every point, and of enough contrast.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import {
   native,
   open,
@@ -11,21 +10,20 @@ import {
   pictured,
   rows,
   sets,
+  test,
   titles,
   together,
 } from './browser.mjs';
 
 // What the picture shows, read from the rendered page.
-const drawn = (page) =>
-  page.eval(() => {
+const drawn = async (page) => ({
+  texts: await page.boxes('#picture > svg text'),
+  dots: await page.boxes('#picture > svg .point'),
+  ...(await page.eval(() => {
     const svg = document.querySelector('#picture > svg');
     const num = (node, name) => Number(node.getAttribute(name));
     const square = svg.querySelector('.square'),
       scale = svg.querySelector('.scale');
-    const box = (node) => {
-      const b = node.getBoundingClientRect();
-      return { left: b.left, right: b.right, top: b.top, bottom: b.bottom };
-    };
     return {
       square: ['x', 'y', 'width', 'height'].map((a) => num(square, a)),
       scale: ['x1', 'y1', 'x2', 'y2'].map((a) => num(scale, a)),
@@ -39,15 +37,14 @@ const drawn = (page) =>
         persons: g.dataset.persons,
         at: num(g.querySelector('.foot'), 'cx'),
       })),
-      texts: [...svg.querySelectorAll('text')].map((t) => ({
+      fills: [...svg.querySelectorAll('text')].map((t) => ({
         text: t.textContent,
-        ...box(t),
         fill: getComputedStyle(t).fill,
       })),
-      dots: [...svg.querySelectorAll('.point')].map(box),
       paper: getComputedStyle(document.documentElement).backgroundColor,
     };
-  });
+  })),
+});
 
 const near = (a, b, what) => assert.ok(Math.abs(a - b) < 1e-6, `${what}: ${a}, not ${b}`);
 
@@ -128,8 +125,8 @@ test('every text of the picture stands out from the page, light and dark, with a
     const page = await open(t, { scheme });
     await page.wait(() => Boolean(document.querySelector('#picture > svg')));
     const picture = await drawn(page);
-    assert.ok(picture.texts.length > 10);
-    for (const t of picture.texts) {
+    assert.ok(picture.fills.length > 10);
+    for (const t of picture.fills) {
       const ratio = contrast(t.fill, picture.paper);
       assert.ok(ratio >= 4.5, `${scheme}: "${t.text}" at ${ratio.toFixed(2)}:1`);
     }

@@ -3,47 +3,47 @@
 // then the class's table in type as large; stepped by the arrow keys and the buttons, and left
 // by Escape or the button, the focus back where it was.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
-import { contradiction, lacks, open, pageurl, press, ranked, violations } from './browser.mjs';
+import { contradiction, open, pageurl, press, ranked, test, violations } from './browser.mjs';
 
 const strings = [ranked, ranked, contradiction, 'y'.repeat(20), 'ynynnynynynyynnyynny'];
 
 // What Present shows now, read from the rendered page: an SVG text's size is its font size
 // times the picture's scale.
-const seen = (page) =>
-  page.eval(() => {
-    const section = document.getElementById('present');
-    const box = (node) => {
-      const b = node.getBoundingClientRect();
-      return { left: b.left, top: b.top, right: b.right, bottom: b.bottom, height: b.height };
-    };
-    const svg = section.querySelector('svg');
-    const scale = svg ? svg.getBoundingClientRect().height / svg.viewBox.baseVal.height : 1;
-    const texts = [...section.querySelectorAll('svg text, h2, p, button, th, td, caption')];
-    return {
-      title: document.getElementById('present-title').textContent,
-      step: document.getElementById('present-step').textContent,
-      section: box(section),
-      square: svg && box(svg.querySelector('.square')),
-      titles: [...section.querySelectorAll('svg title')].map((t) => t.textContent).sort(),
-      rows: [...section.querySelectorAll('tbody tr')].map((tr) =>
-        [...tr.children].map((cell) => cell.textContent),
-      ),
-      small: texts
-        .filter(
-          (t) =>
-            parseFloat(getComputedStyle(t).fontSize) * (t instanceof SVGElement ? scale : 1) < 20,
-        )
-        .map((t) => `"${t.textContent}"`),
-      outside: texts
-        .concat(svg ? [svg] : [])
-        .map((t) => ({ text: t.textContent, ...box(t) }))
-        .filter((b) => b.left < 0 || b.top < 0 || b.right > innerWidth || b.bottom > innerHeight)
-        .map((b) => `"${b.text}"`),
-      window: [innerWidth, innerHeight],
-      focused: document.activeElement?.id,
-    };
-  });
+const texts = ['svg', 'svg text', 'h2', 'p', 'button', 'th', 'td', 'caption']
+  .map((s) => `#present ${s}`)
+  .join(', ');
+async function seen(page) {
+  const [width, height] = await page.eval(() => [innerWidth, innerHeight]);
+  const outside = (await page.boxes(texts))
+    .filter((b) => b.left < 0 || b.top < 0 || b.right > width || b.bottom > height)
+    .map((b) => `"${b.text}"`);
+  return {
+    section: await page.box('#present'),
+    square: await page.box('#present svg .square'),
+    outside,
+    window: [width, height],
+    ...(await page.eval(() => {
+      const section = document.getElementById('present');
+      const svg = section.querySelector('svg');
+      const scale = svg ? svg.getBoundingClientRect().height / svg.viewBox.baseVal.height : 1;
+      return {
+        title: document.getElementById('present-title').textContent,
+        step: document.getElementById('present-step').textContent,
+        titles: [...section.querySelectorAll('svg title')].map((t) => t.textContent).sort(),
+        rows: [...section.querySelectorAll('tbody tr')].map((tr) =>
+          [...tr.children].map((cell) => cell.textContent),
+        ),
+        small: [...section.querySelectorAll('svg text, h2, p, button, th, td, caption')]
+          .filter(
+            (t) =>
+              parseFloat(getComputedStyle(t).fontSize) * (t instanceof SVGElement ? scale : 1) < 20,
+          )
+          .map((t) => `"${t.textContent}"`),
+        focused: document.activeElement?.id,
+      };
+    })),
+  };
+}
 
 // The class view's own: each person's titles, and the table's rows.
 const classview = (page) =>
@@ -128,26 +128,34 @@ for (const viewport of [
   });
 }
 
-test('Present held upright, on a tablet or a phone: every step in view, nothing cut', async (t) => {
-  for (const viewport of [
-    { width: 768, height: 1024 },
-    { width: 390, height: 844 },
-  ]) {
-    if (viewport.width < 447 && lacks('phone')) {
-      t.diagnostic(`not at ${viewport.width} px: ${lacks('phone')}`);
-      continue;
-    }
-    const page = await open(t, { viewport, url: `${pageurl()}#class=${strings.join(',')}` });
-    await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
-    await press(page, '#present-open');
-    for (let k = 0; k < 6; k++) {
-      await page.wait(
-        (n) => document.getElementById('present-step').textContent === `${n} of 6`,
-        k + 1,
-      );
-      assert.deepEqual((await seen(page)).outside, [], `${viewport.width} px, step ${k + 1}`);
-      await page.press('ArrowRight');
-    }
-    await page.close();
-  }
-});
+// Held upright, the square takes at least 60% of the screen's shorter side.
+for (const { viewport, needs } of [
+  { viewport: { width: 768, height: 1024 }, needs: [] },
+  { viewport: { width: 390, height: 844 }, needs: ['phone'] },
+]) {
+  test(
+    `Present held upright at ${viewport.width} by ${viewport.height}: every step in view, the square large`,
+    { needs },
+    async (t) => {
+      const page = await open(t, { viewport, url: `${pageurl()}#class=${strings.join(',')}` });
+      await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+      await press(page, '#present-open');
+      const shortest = Math.min(viewport.width, viewport.height);
+      for (let k = 0; k < 6; k++) {
+        await page.wait(
+          (n) => document.getElementById('present-step').textContent === `${n} of 6`,
+          k + 1,
+        );
+        const got = await seen(page);
+        assert.deepEqual(got.outside, [], `step ${k + 1}`);
+        if (k < 5) {
+          assert.ok(
+            got.square.width >= 0.6 * shortest,
+            `step ${k + 1}: the square ${got.square.width} px wide`,
+          );
+        }
+        await page.press('ArrowRight');
+      }
+    },
+  );
+}

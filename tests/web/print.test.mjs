@@ -2,20 +2,19 @@
 // or Letter, printed as a browser prints by default, with margins of 10 mm, and read there as
 // text; and print dark on white in either scheme, without the controls.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import {
-  can,
   contradiction,
   native,
   open,
   over,
-  pageurl,
   pages,
+  pageurl,
   pdftext,
   pictured,
   ranked,
   rows,
   shows,
+  test,
   upto,
 } from './browser.mjs';
 
@@ -128,53 +127,59 @@ const cases = [
 ];
 
 for (const c of cases) {
-  test(`printed, ${c.name} takes one page, A4 or Letter, with the browser's margins`, async (t) => {
-    if (!can(t, 'pdf')) return;
-    for (const scheme of ['light', 'dark']) {
-      const page = await open(t, { scheme, url: `${pageurl()}${c.url}` });
-      await c.ready(page);
-      for (const paper of ['A4', 'Letter']) {
-        const what = `${scheme}, ${paper}`;
-        const pdf = await page.pdf(paper);
-        assert.equal(pages(pdf), 1, `${what}: pages`);
-        const text = pdftext(pdf);
-        for (const want of c.printed()) assert.match(text, want, what);
-        if (c.link) assert.ok(text.replace(/\s+/g, '').includes(c.link), `${what}: the link`);
+  test(
+    `printed, ${c.name} takes one page, A4 or Letter, with the browser's margins`,
+    { needs: ['pdf'] },
+    async (t) => {
+      for (const scheme of ['light', 'dark']) {
+        const page = await open(t, { scheme, url: `${pageurl()}${c.url}` });
+        await c.ready(page);
+        for (const paper of ['A4', 'Letter']) {
+          const what = `${scheme}, ${paper}`;
+          const pdf = await page.pdf(paper);
+          assert.equal(pages(pdf), 1, `${what}: pages`);
+          const text = pdftext(pdf);
+          for (const want of c.printed()) assert.match(text, want, what);
+          if (c.link) assert.ok(text.replace(/\s+/g, '').includes(c.link), `${what}: the link`);
+        }
+        await page.close();
       }
-      await page.close();
-    }
-  });
+    },
+  );
 
-  test(`on paper ${c.name}, dark on white in either scheme, without the controls`, async (t) => {
-    if (!can(t, 'printmedia')) return;
-    for (const scheme of ['light', 'dark']) {
-      const page = await open(t, { scheme, url: `${pageurl()}${c.url}` });
-      await c.ready(page);
-      await page.printmedia();
-      const printed = await page.eval(
-        ({ hidden, shown, inks }) => {
-          const seen = (node) => node.getClientRects().length > 0;
-          return {
-            hidden: hidden.filter((s) => [...document.querySelectorAll(s)].some(seen)),
-            shown: shown.filter((s) => !seen(document.querySelector(s))),
-            paper: getComputedStyle(document.documentElement).backgroundColor,
-            inks: [
-              ...new Set(
-                [...document.querySelectorAll(inks)].map(
-                  (n) => getComputedStyle(n)[n instanceof SVGElement ? 'fill' : 'color'],
+  test(
+    `on paper ${c.name}, dark on white in either scheme, without the controls`,
+    { needs: ['printmedia'] },
+    async (t) => {
+      for (const scheme of ['light', 'dark']) {
+        const page = await open(t, { scheme, url: `${pageurl()}${c.url}` });
+        await c.ready(page);
+        await page.printmedia();
+        const printed = await page.eval(
+          ({ hidden, shown, inks }) => {
+            const seen = (node) => node.getClientRects().length > 0;
+            return {
+              hidden: hidden.filter((s) => [...document.querySelectorAll(s)].some(seen)),
+              shown: shown.filter((s) => !seen(document.querySelector(s))),
+              paper: getComputedStyle(document.documentElement).backgroundColor,
+              inks: [
+                ...new Set(
+                  [...document.querySelectorAll(inks)].map(
+                    (n) => getComputedStyle(n)[n instanceof SVGElement ? 'fill' : 'color'],
+                  ),
                 ),
-              ),
-            ],
-          };
-        },
-        { hidden: c.hidden, shown: c.shown, inks: c.inks },
-      );
-      assert.deepEqual(printed.hidden, [], `${scheme}: on paper`);
-      assert.deepEqual(printed.shown, [], `${scheme}: not on paper`);
-      assert.equal(printed.paper, 'rgb(255, 255, 255)', scheme);
-      assert.deepEqual(printed.inks, ['rgb(0, 0, 0)'], scheme);
-      assert.deepEqual(await page.eval(c.read), c.want(), scheme);
-      await page.close();
-    }
-  });
+              ],
+            };
+          },
+          { hidden: c.hidden, shown: c.shown, inks: c.inks },
+        );
+        assert.deepEqual(printed.hidden, [], `${scheme}: on paper`);
+        assert.deepEqual(printed.shown, [], `${scheme}: not on paper`);
+        assert.equal(printed.paper, 'rgb(255, 255, 255)', scheme);
+        assert.deepEqual(printed.inks, ['rgb(0, 0, 0)'], scheme);
+        assert.deepEqual(await page.eval(c.read), c.want(), scheme);
+        await page.close();
+      }
+    },
+  );
 }

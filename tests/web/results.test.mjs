@@ -1,9 +1,7 @@
 // The results as the page shows them beside the screen: the table as a real table, the answers
 // given, and a link that holds them and replays them.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import {
-  can,
   contradiction,
   native,
   open,
@@ -14,6 +12,7 @@ import {
   rows,
   screen,
   shows,
+  test,
   upto,
 } from './browser.mjs';
 
@@ -104,24 +103,27 @@ test('a link with fewer answers stops at the next question, from which a person 
   }
 });
 
-test('on a phone every cell of the table is seen in place, with no sideways scrolling', async (t) => {
-  if (!can(t, 'phone')) return;
-  const page = await open(t, {
-    viewport: { width: 390, height: 844 },
-    touch: true,
-    url: `${pageurl()}#answers=${ranked}`,
-  });
-  await shows(page, native(ranked));
-  const fit = await page.eval(() => ({
-    page: document.documentElement.scrollWidth,
-    cells: [...document.querySelectorAll('#results th, #results td')].map((cell) => {
-      const box = cell.getBoundingClientRect();
-      return [box.left, box.right];
-    }),
-  }));
-  assert.ok(fit.page <= 390, `the page is ${fit.page} px wide`);
-  for (const [left, right] of fit.cells) assert.ok(left >= 0 && right <= 390, `${left}-${right}`);
-  await page.press('x');
-  await over(page);
-  assert.equal(await screen(page), native(ranked + 'x'));
-});
+test(
+  'on a phone every cell of the table is seen in place, with no sideways scrolling',
+  { needs: ['phone'] },
+  async (t) => {
+    const page = await open(t, {
+      viewport: { width: 390, height: 844 },
+      touch: true,
+      url: `${pageurl()}#answers=${ranked}`,
+    });
+    await shows(page, native(ranked));
+    const fit = await page.eval(() => ({
+      page: document.documentElement.scrollWidth,
+      cells: [...document.querySelectorAll('#results th, #results td')].map((cell) => {
+        const box = cell.getBoundingClientRect();
+        return [box.left, box.right];
+      }),
+    }));
+    assert.ok(fit.page <= 390, `the page is ${fit.page} px wide`);
+    for (const [left, right] of fit.cells) assert.ok(left >= 0 && right <= 390, `${left}-${right}`);
+    await page.press('x');
+    await over(page);
+    assert.equal(await screen(page), native(ranked + 'x'));
+  },
+);

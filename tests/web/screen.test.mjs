@@ -1,7 +1,16 @@
 // The page's screen against the native program: for the same keys, line for line the same text.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
-import { contradiction, native, open, over, ranked, screen, shows, upto } from './browser.mjs';
+import {
+  contradiction,
+  native,
+  open,
+  over,
+  ranked,
+  screen,
+  shows,
+  test,
+  upto,
+} from './browser.mjs';
 
 // Keys as the browser names them, and the bytes a terminal sends for them.
 const stray = [

@@ -3,7 +3,6 @@
 // class gathered from a chat by the students' names, with late links added; and the class kept
 // as a spreadsheet, read back and held to the native program's degrees.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 import {
   contradiction,
   load,
@@ -16,6 +15,7 @@ import {
   ranked,
   rows,
   served,
+  test,
   violations,
 } from './browser.mjs';
 
@@ -32,16 +32,17 @@ async function handout(page) {
 
 test("served, Hand out shows a code that a camera reads as the page's own address", async (t) => {
   const address = await served(t);
-  for (const viewport of [
-    { width: 1024, height: 768 },
-    { width: 1280, height: 720 },
+  // The address with what it asks of the server, and without what stands after its #.
+  for (const { viewport, query } of [
+    { viewport: { width: 1024, height: 768 }, query: '' },
+    { viewport: { width: 1280, height: 720 }, query: '?lesson=3&room=B%202' },
   ]) {
-    const page = await open(t, { viewport, url: `${address}#answers=yy` });
+    const page = await open(t, { viewport, url: `${address}${query}#answers=yy` });
     await handout(page);
     const box = await page.box('#handout-code svg');
     const height = await page.eval(() => innerHeight);
-    assert.ok(box[3] >= height / 3, `the code ${box[3]} px high of ${height}`);
-    assert.deepEqual(qrcodes(await page.screenshot()), [address]);
+    assert.ok(box.height >= height / 3, `the code ${box.height} px high of ${height}`);
+    assert.deepEqual(qrcodes(await page.screenshot()), [`${address}${query}`]);
     assert.deepEqual(await violations(page), [], 'axe-core');
     await page.press('Escape');
     await page.wait(() => document.getElementById('handout').hidden);

@@ -116,7 +116,7 @@ test('the bytes of a string of answers, decoded as the program takes them', () =
   for (const c of cases) assert.deepEqual(bytes(c.raw), c.bytes, c.raw);
 });
 
-test('a class address holds at most a thousand students, and at most 2 MiB', () => {
+test('a class address holds at most a thousand students, and at most 1 MiB', () => {
   const long = 'x'.repeat(100 * 1024);
   const cases = [
     { name: 'a few', students: Array(3).fill({ raw: 'yn', name: 'Anna' }), fit: 3 },
@@ -125,15 +125,15 @@ test('a class address holds at most a thousand students, and at most 2 MiB', () 
       students: Array(1200).fill({ raw: 'yn', name: null }),
       fit: 1000,
     },
-    { name: '25 names of 100 KB', students: Array(25).fill({ raw: 'yn', name: long }), fit: 20 },
-    { name: 'one link too long', students: [{ raw: long.repeat(21), name: null }], fit: 0 },
+    { name: '25 names of 100 KB', students: Array(25).fill({ raw: 'yn', name: long }), fit: 10 },
+    { name: 'one link too long', students: [{ raw: long.repeat(11), name: null }], fit: 0 },
   ];
   for (const c of cases) {
     const count = fitting(page, c.students);
     assert.equal(count, c.fit, c.name);
-    assert.ok(classaddress(page, c.students.slice(0, count)).length <= 2 * 1024 * 1024, c.name);
+    assert.ok(classaddress(page, c.students.slice(0, count)).length <= 1024 * 1024, c.name);
     if (count < c.students.length && count < 1000) {
-      assert.ok(classaddress(page, c.students.slice(0, count + 1)).length > 2 * 1024 * 1024);
+      assert.ok(classaddress(page, c.students.slice(0, count + 1)).length > 1024 * 1024);
     }
   }
 });

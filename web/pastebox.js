@@ -1,0 +1,31 @@
+// A box for pasted links. A paste longer than a browser lays out in a box quickly (it takes
+// seconds for a megabyte, and grows faster than the paste) is held, not shown in it, and a note
+// beside it says so; typing in the box drops what was held.
+const longest = 32 * 1024; // characters of a paste shown in the box
+
+// The box `box`, its note `note`, and `reader`, the name of the control that reads it.
+export function pastebox(box, note, reader) {
+  let held = '';
+  const hold = (text) => {
+    held = text;
+    note.textContent = text
+      ? `A paste of ${text.length.toLocaleString('en')} characters is held here, not shown; ` +
+        `${reader} reads it.`
+      : '';
+  };
+  box.addEventListener('paste', (event) => {
+    const text = event.clipboardData?.getData('text/plain') ?? '';
+    if (text.length <= longest) return;
+    event.preventDefault();
+    hold(text);
+  });
+  box.addEventListener('input', () => hold(''));
+
+  return {
+    text: () => [box.value, held].filter(Boolean).join('\n'),
+    clear() {
+      box.value = '';
+      hold('');
+    },
+  };
+}
