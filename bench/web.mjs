@@ -5,7 +5,10 @@
 // the screen and to the picture drawn anew; in Chromium also with the CPU six times slower, as
 // on a low-end phone; the class view of 40 and of 1000 links from the click to the view drawn;
 // Present's step, from the key to the next person's square drawn; a class of 40 named links from
-// the click to its CSV made; and Back from the click to the screen drawn again.
+// the click to its CSV made; Back from the click to the screen drawn again; and a class's address
+// of 1,000 and of 49,000 students (about 1 MB, the longest Firefox opens), from opening it to the
+// view drawn. Before the engines, in Node.js: each chat line that a pattern once read in time
+// beyond linear, at 320 KB, against a plain line as long.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
@@ -25,6 +28,37 @@ console.log(
   `page: ${kb(bytes.length)}, gzipped ${kb(gzipSync(bytes, { level: 9 }).length)}` +
     ' (aim: at most 400 KB)',
 );
+
+// The worst lines for the patterns that read a paste, each at 320 KB, timed against a plain line
+// of the same length (medians of five).
+async function patterns() {
+  const { found } = await import('../web/chat.js');
+  const size = 320 * 1024;
+  const spaces = ' '.repeat(size / 2);
+  const cases = {
+    'Zoom, spaces around "to"': `10:00 From x${spaces}to${spaces}y`,
+    'Zoom, "From Bob to Everyone" again and again': '10:00 From Bob to Everyone '.repeat(size / 27),
+    'WhatsApp, "[]", spaces and a letter': `[]${spaces}${spaces}x`,
+  };
+  const time = (text) => {
+    const line = `${text.slice(0, size)} #answers=${ranked}`;
+    const took = [];
+    for (let r = 0; r < 5; r++) {
+      const start = performance.now();
+      found(line);
+      took.push(performance.now() - start);
+    }
+    return median(took);
+  };
+  const plain = time('a'.repeat(size));
+  for (const [name, text] of Object.entries(cases)) {
+    const took = time(text);
+    console.log(
+      `a chat's line at 320 KB, ${name}: ${took.toFixed(1)} ms, ` +
+        `${(took / plain).toFixed(1)} times a plain line's ${plain.toFixed(1)} ms (aim: at most 3)`,
+    );
+  }
+}
 
 // In the page: a key's times, from the page's own clock, to the screen's next piece and to the
 // picture drawn after it.
@@ -202,6 +236,24 @@ async function measure() {
     `${engine}: a class of 40 named links, from the click to the view drawn, ` +
       `${ms(shown)}, and to its CSV, ${ms(kept)} (aim: 500 ms)`,
   );
+  for (const count of [1000, 49000]) {
+    const took = [];
+    for (let r = 0; r < 3; r++) {
+      const page = await browser.open({
+        url: `${url}#class=${Array(count).fill(ranked).join(',')}`,
+      });
+      took.push(
+        await page.wait(
+          () => document.getElementById('class').dataset.drawn !== undefined && performance.now(),
+        ),
+      );
+      await page.close();
+    }
+    console.log(
+      `${engine}: a class's address of ${count.toLocaleString('en')} students, from opening it ` +
+        `to the view of the first 1,000 drawn, ${ms(took)} (aim: the same for both)`,
+    );
+  }
   const page = await browser.open({ url: `${url}#answers=${ranked}` });
   await page.wait(() => document.getElementById('screen').textContent.includes('Press any'));
   const backs = await page.eval(back, ranked);
@@ -216,6 +268,7 @@ async function measure() {
 if (process.env.AGEPOLL_ENGINE) {
   await measure(); // one engine, in a process of its own
 } else {
+  await patterns();
   for (const engine of engines) {
     const run = spawnSync(process.execPath, process.argv.slice(1, 4).concat([String(runs)]), {
       env: { ...process.env, AGEPOLL_ENGINE: engine },

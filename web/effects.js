@@ -4,7 +4,7 @@
 // started: the poll's run.
 import { cancel, nextframe, nexttask } from './later.js';
 import { replayall, run } from './program.js';
-import { wanted } from './state.js';
+import { addressed } from './state.js';
 
 // `views`: the page's views (render.js); `update(name, ...)`: an update of the state by its
 // name, as start.js makes it.
@@ -28,10 +28,9 @@ export function effects(compiled, views, update) {
 
   function replay(shown) {
     cancel('address');
-    replayall(compiled, shown.students, {
-      wanted: () => true,
-      told: (done) => update('replaying', shown, done),
-    }).then((runs) => runs && update('replayed', shown, runs));
+    replayall(compiled, shown.students, (done) => update('replaying', shown, done) !== false).then(
+      (runs) => runs && update('replayed', shown, runs),
+    );
   }
 
   // The address at once, or as the frame is drawn, once however many waits came before it.
@@ -50,9 +49,10 @@ export function effects(compiled, views, update) {
     if (asked.run) start(asked.run);
     if (asked.replay) replay(asked.replay);
     if (asked.resume) running?.resume();
-    const address = wanted(state);
-    if (asked.address) write(address ?? state.address, asked.address);
-    else if (address) nextframe('address', () => wanted(state) && write(wanted(state), 'replace'));
+    if (asked.address) write(addressed(state) ?? state.address, asked.address);
+    else if (state.poll && addressed(state)) {
+      nextframe('address', () => addressed(state) && write(addressed(state), 'replace'));
+    }
     const { poll } = state;
     if (poll?.persons.length) {
       const { persons, table, answered } = poll;

@@ -22,8 +22,16 @@ export const nextframe = (name, run) =>
   wait(name, run, requestAnimationFrame, cancelAnimationFrame);
 export const nexttask = (name, run) => wait(name, run, setTimeout, clearTimeout);
 
-// The page's turn: a promise kept in a task of its own, after what the browser has waiting.
-export const turn = () => new Promise((next) => setTimeout(next));
+// The page's turn: a promise kept in a task of its own, after what the browser has waiting; by a
+// message, which a browser does not hold back as it holds back a timer's task that comes soon
+// after another.
+export function turn() {
+  const { port1, port2 } = new MessageChannel();
+  return new Promise((next) => {
+    port1.onmessage = next;
+    port2.postMessage(null);
+  });
+}
 
 // Slices of `ms` milliseconds, well within a frame even on a slow phone: the function made
 // gives the page its turn once the present slice has run that long, and is kept at once before.

@@ -4,7 +4,7 @@
 import agepoll from './agepoll.js';
 import { keys } from './links.js';
 import { begun, letters, take, waited } from './poll.js';
-import { slices } from './later.js';
+import { slices, turn } from './later.js';
 
 const slice = 8; // ms of keys taken at once before the page has its turn
 
@@ -92,7 +92,7 @@ export function run(compiled, { waited: told, key }) {
             if (byte !== null) give(byte);
           };
           if (performance.now() - since < slice) offer();
-          else setTimeout(offer);
+          else turn().then(offer);
         }),
     });
     await program.ccall('main', 'number', [], [], { async: true });
@@ -127,10 +127,10 @@ export function replay(compiled, keys) {
 }
 
 // Each of these students' answers replayed in turn, the page given its turn between slices;
-// `told(count)` after each, and null once `wanted()` is false. Each run: the student, whether
+// `told(count)` after each, which gives false once the runs are no longer wanted, and then null. Each run: the student, whether
 // its string could be decoded, whether the program ran it, the letters it took as answers,
 // whether the poll was complete, the degrees it ended with and, if complete, its table.
-export async function replayall(compiled, students, { wanted, told }) {
+export async function replayall(compiled, students, told) {
   const runs = [];
   const breathe = slices();
   for (const student of students) {
@@ -151,9 +151,8 @@ export async function replayall(compiled, students, { wanted, told }) {
       persons: poll.persons,
       table: poll.table,
     });
-    told(runs.length);
+    if (!told(runs.length)) return null;
     await breathe();
-    if (!wanted()) return null;
   }
   return runs;
 }

@@ -182,10 +182,10 @@ export const updates = {
   },
 };
 
-// The address that the page's state asks for now, once a poll's keys are all fed: a poll's as
-// far as it has come, where it has come anywhere or the address holds a poll already; a class's
-// with its students; or null for the one it stands at.
-export function wanted(state) {
+// The address that the page's state asks for now: a class's with its students; once a poll's
+// keys are all fed, a poll's as far as it has come, where it has come anywhere or the address
+// holds a poll already; or null for the one it stands at.
+export function addressed(state) {
   const { poll, address } = state;
   if (state.class) return classaddress(address, state.class.students);
   if (!poll?.settled || !(poll.answered.length || address.includes('#'))) return null;

@@ -50,6 +50,10 @@ const bundle = await esbuild.build({
   metafile: true,
   absWorkingDir: root,
   plugins: [theprogram],
+  // The program's module reads its own address to find the files beside it, which the page
+  // holds already; in the page that address would be the page's, as long as a class's can be,
+  // read again at every run of the program. It has an address of its own instead.
+  define: { 'import.meta.url': '"file:///agepoll.js"' },
   logLevel: 'warning',
 });
 const inputs = Object.keys(bundle.metafile.inputs)
