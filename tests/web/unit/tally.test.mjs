@@ -92,6 +92,51 @@ const cases = [
     projections: [[1, 1]],
   },
   {
+    name: 'a share of one half',
+    strings: [ranked, contradiction],
+    counted: 2,
+    out: 0,
+    places: [
+      [1, 0, 1],
+      [1, 0.25, 1],
+    ],
+    projections: [
+      [1, 1],
+      [0.875, 1],
+    ],
+    row: ['0', '1', '0.125', '0.938', '1 of 2 (50%)'],
+  },
+  {
+    name: 'a share of 12.5% rounds up',
+    strings: [contradiction, ...Array(7).fill(ranked)],
+    counted: 8,
+    out: 0,
+    places: [
+      [1, 0.25, 1],
+      [1, 0, 7],
+    ],
+    projections: [
+      [0.875, 1],
+      [1, 7],
+    ],
+    row: ['0', '1', '0.031', '0.984', '1 of 8 (13%)'],
+  },
+  {
+    name: 'a mean of 0.0625, half way between thousandths, rounds up',
+    strings: [ranked, ...Array(15).fill('n'.repeat(20))],
+    counted: 16,
+    out: 0,
+    places: [
+      [1, 0, 1],
+      [0, 0, 15],
+    ],
+    projections: [
+      [1, 1],
+      [0.5, 15],
+    ],
+    row: ['0', '0.063', '0', '0.531', '15 of 16 (94%)'],
+  },
+  {
     name: 'no complete poll',
     strings: ['yy', ''],
     counted: 0,
@@ -141,6 +186,10 @@ test('a link left out, named as the teacher can ask its student again', () => {
       says: 'Finn, "F": a link that cannot be decoded',
     },
   ];
+  cases.push({
+    run: { name: 'Gus', letters: 'yy', decodable: true, failed: 'the table drifted' },
+    says: 'Gus: a link that the program could not run',
+  });
   for (const c of cases) assert.equal(leftout(c.run, 20), c.says);
 });
 
@@ -174,6 +223,14 @@ test('what the view says of a class', () => {
         'The first 1000 of ' +
         '1200 links are shown. 10 students. 3 links with fewer than 20 answers were left out: a ' +
         'link with no answers (2 links); Dev: 11 of 20 answers.',
+    },
+    {
+      counted: 10,
+      left: [],
+      shown: 10,
+      of: 25,
+      full: true,
+      says: 'The first 10 of 25 links are shown, as many as an address holds. 10 students.',
     },
   ];
   for (const c of cases) {
