@@ -5,7 +5,8 @@
 // the screen and to the picture drawn anew; in Chromium also with the CPU six times slower, as
 // on a low-end phone; the class view of 40 and of 1000 links from the click to the view drawn;
 // Present's step, from the key to the next person's square drawn; a class of 40 named links from
-// the click to its CSV made; Back from the click to the screen drawn again; and a class's address
+// the click to its CSV made, and to its workbook; in Chromium, a class of 300 named links on a
+// CPU four times slower, as on a slow Chromebook, to the view drawn, with its longest task; Back from the click to the screen drawn again; and a class's address
 // of 1,000 and of 49,000 students (about 1 MB, the longest Firefox opens), from opening it to the
 // view drawn. Before the engines, in Node.js: each chat line that a pattern once read in time
 // beyond linear, at 320 KB, against a plain line as long.
@@ -104,9 +105,9 @@ function showclass(text) {
   });
 }
 
-// In the page, with a class of named links drawn: from the click on Download CSV to the file's
-// text made, caught where the page hands it to the browser.
-function download() {
+// In the page, with a class of named links drawn: from the click on Download CSV (or the
+// control `selector`) to the file made, caught where the page hands it to the browser.
+function download(selector = '#download') {
   const start = performance.now();
   return new Promise((done) => {
     URL.createObjectURL = (blob) => {
@@ -114,7 +115,7 @@ function download() {
       return 'about:blank';
     };
     HTMLAnchorElement.prototype.click = () => {};
-    document.getElementById('download').click();
+    document.querySelector(selector).click();
   });
 }
 
@@ -224,18 +225,46 @@ async function measure() {
       [ranked, 'y'.repeat(20)][k % 2],
   ).join('\n');
   const shown = [],
-    kept = [];
+    kept = [],
+    sheets = [];
   for (let r = 0; r < 5; r++) {
     const page = await browser.open({ url });
     await page.wait(first);
     shown.push(await page.eval(showclass, chat));
     kept.push(await page.eval(download));
+    sheets.push(await page.eval(download, '#download-xlsx'));
     await page.close();
   }
   console.log(
     `${engine}: a class of 40 named links, from the click to the view drawn, ` +
-      `${ms(shown)}, and to its CSV, ${ms(kept)} (aim: 500 ms)`,
+      `${ms(shown)}, to its CSV, ${ms(kept)}, and to its workbook, ${ms(sheets)} (aim: 500 ms)`,
   );
+  if (!lacks('slower') && !lacks('longtask')) {
+    const many = Array.from(
+      { length: 300 },
+      (_, k) =>
+        `24/12/2026, 09:${String(k % 60).padStart(2, '0')} - Student ${k}: ${url}#answers=${[ranked, 'y'.repeat(20)][k % 2]}`,
+    ).join('\n');
+    const took = [],
+      longest = [];
+    for (let r = 0; r < 3; r++) {
+      const page = await browser.open({ url, slower: 4 });
+      await page.wait(first);
+      await page.eval(() => {
+        window.agepollTasks = [0];
+        new PerformanceObserver((list) => {
+          for (const e of list.getEntries()) window.agepollTasks.push(e.duration);
+        }).observe({ type: 'longtask' });
+      });
+      took.push(await page.eval(showclass, many));
+      longest.push(await page.eval(() => Math.max(...window.agepollTasks)));
+      await page.close();
+    }
+    console.log(
+      `${engine}, the CPU 4 times slower: a class of 300 named links, from the click to the ` +
+        `view drawn, ${ms(took)}, its longest task ${ms(longest)} (aim: 200 ms)`,
+    );
+  }
   for (const count of [1000, 49000]) {
     const took = [];
     for (let r = 0; r < 3; r++) {

@@ -1,16 +1,19 @@
 // The class view: where the class put each person, drawn from the degrees the program holds at
 // each student's run's end, its means and counts, and each student's name and answers as a link;
-// Present, late links added, the class kept as a spreadsheet, and a poll of one's own. Its
-// intents: `present()`, `add(text)` and `own()`.
+// Present, late links added, a student taken out, the class kept as a spreadsheet, and a poll
+// of one's own. Its intents: `present()`, `add(text)`, `remove(run)` and `own()`.
 import { meancolumns, meanrows, plural, said } from './tally.js';
 import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
+import { xlsx, xlsxname } from './xlsx.js';
 import { fill, save, tablehead, tablerow } from './dom.js';
 import { pastebox } from './pastebox.js';
 
-export function classview(section, { present, add, own }) {
+const xlsxtype = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
+
+export function classview(section, { present, add, remove, own }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [title, status, squares, caption, rows, students, opener, saver] = [
+  const [title, status, squares, caption, rows, students, opener, saver, sheeter] = [
     'class-title',
     'class-status',
     'class-squares',
@@ -19,6 +22,7 @@ export function classview(section, { present, add, own }) {
     'students',
     'present-open',
     'download',
+    'download-xlsx',
   ].map(find);
   const more = pastebox(find('more'), find('more-held'), 'Add');
   rows.before(tablehead(meancolumns));
@@ -26,12 +30,22 @@ export function classview(section, { present, add, own }) {
   saver.addEventListener('click', () =>
     save(csvname, 'text/csv', csv(drawn, drawn.persons.length)),
   );
+  sheeter.addEventListener('click', () =>
+    save(xlsxname, xlsxtype, xlsx(drawn, drawn.persons.length)),
+  );
   find('own').addEventListener('click', own);
   find('add').addEventListener('click', () => {
     add(more.text());
     more.clear();
   });
   let drawn = null; // the class in numbers shown
+  let removing = null; // where in the list of students one was taken out from
+  students.addEventListener('click', (event) => {
+    const button = event.target.closest('button');
+    if (!button) return;
+    removing = Number(button.dataset.at);
+    remove(drawn.counted[removing]);
+  });
 
   // `shown`: the class shown, none to hide the view; `questions`, the poll's; `link(raw)`, the
   // address that replays a student's answers.
@@ -42,8 +56,10 @@ export function classview(section, { present, add, own }) {
     if (!tallied) {
       drawn = null;
       delete section.dataset.drawn;
-      status.textContent = `Running ${plural(all.length, 'link', 'links')} through the program.`;
-      opener.hidden = saver.hidden = true;
+      status.textContent =
+        `Running ${plural(all.length, 'link', 'links')} through the program: ` +
+        `${shown.runs.length} done.`;
+      opener.hidden = saver.hidden = sheeter.hidden = true;
       return;
     }
     if (tallied === drawn) return;
@@ -51,8 +67,8 @@ export function classview(section, { present, add, own }) {
     const { counted, persons } = tallied;
     status.textContent = said(tallied, { shown: all.length, of, full, questions });
     section.classList.toggle('empty', !counted.length);
-    opener.hidden = saver.hidden = !counted.length;
-    fill(students, counted, ({ raw, name }) => {
+    opener.hidden = saver.hidden = sheeter.hidden = !counted.length;
+    fill(students, counted, ({ raw, name }, k) => {
       const li = document.createElement('li');
       if (name) {
         const who = document.createElement('span');
@@ -63,7 +79,14 @@ export function classview(section, { present, add, own }) {
       const a = document.createElement('a');
       a.href = link(raw);
       a.textContent = raw;
-      li.append(a);
+      const out = Object.assign(document.createElement('button'), {
+        type: 'button',
+        className: 'remove',
+        textContent: 'Remove',
+      });
+      out.dataset.at = k;
+      out.setAttribute('aria-label', name ? `Remove ${name}` : `Remove the link ${raw}`);
+      li.append(a, ' ', out);
       return li;
     });
     const most = largest(persons);
@@ -75,8 +98,14 @@ export function classview(section, { present, add, own }) {
     section.dataset.drawn = String(all.length); // for whoever waits for the view
   }
 
-  // The view's heading, or its Present.
-  const focus = (what) => (what === 'present-open' ? opener : title).focus();
+  // The view's heading, its Present, or after a student was taken out, the Remove in their
+  // place, or else the list's summary.
+  function focus(what) {
+    if (what === 'present-open') return opener.focus();
+    if (what !== 'students') return title.focus();
+    const buttons = students.querySelectorAll('button');
+    (buttons[Math.min(removing, buttons.length - 1)] ?? find('students-title')).focus();
+  }
 
   return { draw, focus };
 }

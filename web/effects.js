@@ -26,11 +26,11 @@ export function effects(compiled, views, update) {
     );
   }
 
+  // The students of `shown` not yet run, each in turn.
   function replay(shown) {
     cancel('address');
-    replayall(compiled, shown.students, (done) => update('replaying', shown, done) !== false).then(
-      (runs) => runs && update('replayed', shown, runs),
-    );
+    const rest = shown.students.slice(shown.runs.length);
+    replayall(compiled, rest, (run) => update('replayed', shown, run) !== false);
   }
 
   // The address at once, or as the frame is drawn, once however many waits came before it.

@@ -126,12 +126,12 @@ export function replay(compiled, keys) {
   });
 }
 
-// Each of these students' answers replayed in turn, the page given its turn between slices;
-// `told(count)` after each, which gives false once the runs are no longer wanted, and then null. Each run: the student, whether
-// its string could be decoded, whether the program ran it, the letters it took as answers,
-// whether the poll was complete, the degrees it ended with and, if complete, its table.
+// Each of these students' answers replayed in turn, the page given its turn between slices,
+// and `told(run)` of each, which gives false once the runs are no longer wanted. A run: the
+// student, whether its string could be decoded, what went wrong where the program could not
+// run it, the letters it took as answers, whether the poll was complete, the degrees it ended
+// with and, if complete, its table.
 export async function replayall(compiled, students, told) {
-  const runs = [];
   const breathe = slices();
   for (const student of students) {
     const bytes = keys(student.raw);
@@ -142,7 +142,7 @@ export async function replayall(compiled, students, told) {
       console.error(error);
       poll = { ...begun(), failed: String(error.message ?? error) };
     }
-    runs.push({
+    const run = {
       ...student,
       decodable: bytes !== null,
       failed: poll.failed,
@@ -150,9 +150,8 @@ export async function replayall(compiled, students, told) {
       complete: poll.table !== null && !poll.failed,
       persons: poll.persons,
       table: poll.table,
-    });
-    if (!told(runs.length)) return null;
+    };
+    if (!told(run)) return;
     await breathe();
   }
-  return runs;
 }

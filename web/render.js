@@ -44,6 +44,7 @@ export function page(doc, intents) {
     results: 'results',
     class: 'class',
     'present-open': 'class',
+    students: 'class',
     'present-next': 'present',
     handout: 'handout',
     'handout-open': 'gather',

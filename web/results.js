@@ -1,35 +1,52 @@
-// The results: the table as the program wrote it, the answers given, and a link that holds them,
-// to copy, to share where the browser can, and written out. Its intent: `told(said)`, what
-// became of the link copied or shared.
+// The results: first what sends them on, a link that holds the answers written out, to copy, to
+// share where the browser can and else to send by mail or WhatsApp; then the table as the
+// program wrote it and the answers given; and on paper a QR code of the link, to open them again
+// with a phone. Its intent: `told(said)`, what became of the link copied or shared.
 import { tablerow } from './dom.js';
+import { qrcodeof } from './qr.js';
 
 export function results(section, { told }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [rows, given, link, address, written, spelled, said, sharing] = [
+  const [send, rows, given, address, written, spelled, said, sharing, mail, whatsapp, code] = [
+    'send',
     'rows',
     'given',
-    'link',
     'address',
     'written',
     'letters',
     'copied',
     'share',
+    'mail',
+    'whatsapp',
+    'replay-code',
   ].map(find);
   // A tap on the link written out selects it whole, to copy by hand, once the browser has put
   // the caret where the tap was.
   const whole = () => setTimeout(() => written.setSelectionRange(0, written.value.length));
   for (const type of ['focus', 'click']) written.addEventListener(type, whole);
+
+  // The link copied: by the Clipboard API where the browser has it (a secure context), else by
+  // the browser's own copy command, of the link written out; said to be copied only when it was.
   find('copy').addEventListener('click', async () => {
     try {
-      await navigator.clipboard.writeText(link.href);
-      told('Copied.');
+      await navigator.clipboard.writeText(written.value);
+      return told('Copied.');
     } catch {
-      told('Copying is not allowed here: the link above holds the answers.');
+      // none here, or not allowed: the browser's own copy command, below
     }
+    written.focus();
+    written.setSelectionRange(0, written.value.length);
+    let copied = false;
+    try {
+      copied = document.execCommand('copy');
+    } catch {
+      // a browser that has no copy command
+    }
+    told(copied ? 'Copied.' : 'Copying is not allowed here: the link above is selected to copy.');
   });
   sharing.addEventListener('click', async () => {
     try {
-      await navigator.share({ title: 'agepoll: my answers', url: link.href });
+      await navigator.share({ title: 'agepoll: my answers', url: written.value });
     } catch (error) {
       if (error.name !== 'AbortError') told('Sharing is not allowed here.');
     }
@@ -51,12 +68,26 @@ export function results(section, { told }) {
         return li;
       }),
     );
-    link.href = href;
-    address.textContent = href; // for paper, where a link cannot be followed
     written.value = href;
-    sharing.hidden = !navigator.share; // a phone's own Share, where the browser has one
+    // A phone's own Share where the browser has one, else links that need no secure context.
+    const shares = Boolean(navigator.share);
+    sharing.hidden = !shares;
+    mail.hidden = whatsapp.hidden = shares;
+    const body = encodeURIComponent(href);
+    mail.href = `mailto:?subject=${encodeURIComponent('agepoll: my answers')}&body=${body}`;
+    whatsapp.href = `https://wa.me/?text=${body}`;
     spelled.textContent = letters;
+    address.textContent = href; // for paper, where a link cannot be followed
+    code.replaceChildren(qrcodeof(href));
   }
 
-  return { draw, focus: () => section.querySelector('h2').focus() };
+  // The results' heading, with what sends them on in view below it: at the top of the window
+  // where it would not be so.
+  function focus() {
+    const heading = section.querySelector('h2');
+    if (send.getBoundingClientRect().bottom > innerHeight) heading.scrollIntoView();
+    heading.focus({ preventScroll: true });
+  }
+
+  return { draw, focus };
 }

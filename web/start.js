@@ -42,6 +42,7 @@ const views = page(document, {
   close: () => update('handedout', false),
   gather: (text) => read(text).then(({ students, of }) => update('gathered', students, of)),
   add: (text) => read(text).then(({ students, of }) => update('added', students, of)),
+  remove: (run) => update('removed', run),
   present: () => update('presented', 0),
   step: (by) => update('presented', state.class.present.at + by),
   leave: () => update('presented', null),

@@ -7,7 +7,7 @@
 // goes; and `fullscreen`, to enter (true) or leave (false).
 import { classaddress, fitting, keys, most, named, pagebase } from './links.js';
 import { begun, letters, take, waited as follow } from './poll.js';
-import { tally } from './tally.js';
+import { known, tally } from './tally.js';
 
 export const initial = () => ({
   size: null, // the program's number of persons and of questions, once it is compiled
@@ -25,19 +25,25 @@ function polled(state, bytes = [], goal = null) {
 }
 
 // A class of these students in place of what was shown, as many as its address can hold, of
-// `of` given; none of them run yet.
-function classed(state, students, of) {
+// `of` given; `runs`, the runs of the first of them, where they were run already.
+function classed(state, students, of, runs = []) {
   const count = fitting(state.address, students);
   state.poll = null;
   state.class = {
     students: students.slice(0, count),
     of,
     full: count < Math.min(students.length, most), // the address could hold no more
-    done: 0, // students run so far
+    runs: runs.slice(0, count), // each student's run so far, in order
     tallied: null, // once all are run
     present: null, // the step presented, { at, full }, and whether in full screen
   };
-  return { replay: state.class };
+  return { replay: state.class, ...tallied(state.class) };
+}
+
+// The class in numbers once each of its students is run.
+function tallied(shown) {
+  if (shown.runs.length === shown.students.length) shown.tallied = tally(shown.runs);
+  return {};
 }
 
 const bytes = (letters) => new TextEncoder().encode(letters);
@@ -132,22 +138,33 @@ export const updates = {
     return { ...classed(state, students, of), address: 'push', focus: 'class' };
   },
 
-  // Links that came late, joined to the class shown.
+  // Links that came late, joined to the class shown, which is not run again.
   added(state, students, of) {
-    const were = state.class.students;
-    return { ...classed(state, [...were, ...students], were.length + of), address: 'replace' };
+    const { students: were, runs } = state.class;
+    return {
+      ...classed(state, [...were, ...students], were.length + of, runs),
+      address: 'replace',
+    };
   },
 
-  replaying(state, shown, done) {
+  // One more student of the class `shown` run.
+  replayed(state, shown, run) {
     if (state.class !== shown) return false;
-    shown.done = done;
-    return {};
+    shown.runs.push(run);
+    return tallied(shown);
   },
 
-  replayed(state, shown, runs) {
-    if (state.class !== shown) return false;
-    shown.tallied = tally(runs);
-    return {};
+  // A student taken out of the class, as their run names them: with all their links, where
+  // they have a name.
+  removed(state, run) {
+    const shown = state.class;
+    const keep = (r) => (run.name ? !r.name || known(r.name) !== known(run.name) : r !== run);
+    const kept = shown.runs.map(keep);
+    shown.students = shown.students.filter((_, k) => kept[k]);
+    shown.runs = shown.runs.filter((_, k) => kept[k]);
+    shown.of -= kept.filter((k) => !k).length;
+    tallied(shown);
+    return { address: 'replace', focus: 'students' };
   },
 
   // Present at step `at`: the persons, then the class's table; none to leave it.

@@ -7,7 +7,7 @@ export const plural = (count, one, many) => `${count} ${count === 1 ? one : many
 const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 
 // The persons `all` grouped by `key`, each group as `make(its first, how many)`, in the order met.
-function counts(all, key, make) {
+function grouped(all, key, make) {
   const groups = new Map();
   for (const p of all) {
     const group = groups.get(key(p));
@@ -17,21 +17,30 @@ function counts(all, key, make) {
   return [...groups.values()].map(({ first, count }) => make(first, count));
 }
 
+// One name as a student is known by, however a chat composed its letters.
+export const known = (name) => name.normalize('NFC');
+
 // `runs`: each student's `{ raw, name, letters, complete, persons, ... }`, the persons' degrees
-// as the program holds them at the run's end. Only complete polls count.
+// as the program holds them at the run's end. Only complete polls count, and a name's last of
+// them alone, in its place; its earlier ones are `replaced`. A link that does not count is
+// `left` out, but where its name counts.
 export function tally(runs) {
-  const counted = runs.filter((r) => r.complete);
+  const last = new Map(); // each name's last complete poll
+  for (const r of runs) if (r.complete && r.name) last.set(known(r.name), r);
+  const counts = (r) => r.complete && (!r.name || last.get(known(r.name)) === r);
+  const counted = runs.filter(counts);
   const persons = (counted[0]?.persons ?? []).map((_, k) => counted.map((r) => r.persons[k]));
   return {
     counted,
-    left: runs.filter((r) => !r.complete),
+    replaced: runs.filter((r) => r.complete && !counts(r)),
+    left: runs.filter((r) => !r.complete && !(r.name && last.has(known(r.name)))),
     persons: persons.map((all) => ({
-      places: counts(
+      places: grouped(
         all,
         (p) => `${p.x},${p.y}`,
         ({ x, y }, count) => ({ x, y, count }),
       ),
-      projections: counts(
+      projections: grouped(
         all,
         (p) => p.projection,
         ({ projection }, count) => ({ projection, count }),
@@ -60,9 +69,10 @@ export function leftout({ name, letters, decodable, failed }, questions) {
 }
 
 // What the view says of a class of `questions` each: how many links were shown of how many
-// (and why no more: `full`, the address could hold no more), how many students counted, and
-// which links were left out, those alike once with their number.
-export function said({ counted, left }, { shown, of, full, questions }) {
+// (and why no more: `full`, the address could hold no more), how many students counted, whose
+// earlier links were replaced by their later ones, and which links were left out, those alike
+// once with their number.
+export function said({ counted, replaced, left }, { shown, of, full, questions }) {
   const lines = [];
   if (of > shown) {
     lines.push(
@@ -71,6 +81,13 @@ export function said({ counted, left }, { shown, of, full, questions }) {
     );
   }
   lines.push(`${plural(counted.length, 'student', 'students')}.`);
+  if (replaced.length) {
+    const names = [...new Set(replaced.map((r) => r.name))];
+    lines.push(
+      `${replaced.length === 1 ? 'An earlier link was' : `${replaced.length} earlier links were`} ` +
+        `replaced by a later one from the same name: ${names.join('; ')}.`,
+    );
+  }
   if (left.length) {
     const alike = new Map();
     for (const run of left) {

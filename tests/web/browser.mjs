@@ -3,9 +3,9 @@
 // the native program that they hold the page to.
 import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { networkInterfaces, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createRequire } from 'node:module';
 import { after, test as nodetest } from 'node:test';
@@ -59,16 +59,27 @@ export function pageurl() {
   return pathToFileURL(file).href;
 }
 
-// The page under test served on the loopback, as a teacher's laptop serves it to a class, for the
-// test `t`: its address there.
-export async function served(t) {
+// This machine's address on its network, as `hostname -I` tells it first, not the loopback: a
+// page opened there is no secure context to the browser.
+export function network() {
+  const found = Object.values(networkInterfaces())
+    .flat()
+    .find((i) => i.family === 'IPv4' && !i.internal);
+  if (!found) throw new Error('this machine has no address on a network but the loopback');
+  return found.address;
+}
+
+// The page under test served as a teacher's laptop serves it to a class, for the test `t`: on
+// the loopback, or on `host`, the server listening there (on all addresses for 0.0.0.0) and
+// the page opened at it; its address there.
+export async function served(t, host = '127.0.0.1') {
   const page = await readFile(process.env.AGEPOLL_WEB_PAGE);
   const server = createServer((request, response) => {
     const found = request.url.split(/[?#]/)[0] === '/agepoll.html';
     response.writeHead(found ? 200 : 404, { 'Content-Type': 'text/html; charset=utf-8' });
     response.end(found ? page : 'not found');
   });
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  await new Promise((done) => server.listen(0, host === 'localhost' ? '127.0.0.1' : host, done));
   t.after(
     () =>
       new Promise((done) => {
@@ -76,7 +87,7 @@ export async function served(t) {
         server.close(done);
       }),
   );
-  return `http://127.0.0.1:${server.address().port}/agepoll.html`;
+  return `http://${host}:${server.address().port}/agepoll.html`;
 }
 
 // The page opened in the engine for the test `t`, from disk unless another address is given,
@@ -156,8 +167,8 @@ export function pages(pdf) {
 
 // What a Debian program that reads the page's output gives for `args` and `input`, when its
 // exit status is one of `ok`; the test is skipped where the program is not installed.
-function reader(command, pkg, args, input, ok = [0]) {
-  const run = spawnSync(command, args, { input });
+function reader(command, pkg, args, input, ok = [0], env = process.env) {
+  const run = spawnSync(command, args, { input, env });
   if (run.error?.code === 'ENOENT') skip(`${command} not found: install ${pkg}`);
   if (run.error || !ok.includes(run.status)) {
     throw new Error(`${command} failed: ${run.error ?? run.stderr}`);
@@ -178,6 +189,118 @@ export function qrcodes(png) {
   return reader('zbarimg', 'zbar-tools', ['--raw', '-q', file], undefined, [0, 4])
     .split('\n')
     .filter(Boolean);
+}
+
+// The words of a PDF with the height of each as drawn, in points, as pdftotext -bbox reads them.
+export function pdfwords(pdf) {
+  const page = reader('pdftotext', 'poppler-utils', ['-bbox', '-', '-'], pdf);
+  return [
+    ...page.matchAll(
+      /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</g,
+    ),
+  ].map((m) => ({ text: m[4].normalize('NFKC'), height: Number(m[3]) - Number(m[2]) }));
+}
+
+// The codes that a QR code's reader finds on a PDF's first page, drawn at 150 dots an inch.
+export function pdfcodes(pdf) {
+  const dir = mkdtempSync(join(tmpdir(), 'agepoll-'));
+  const file = join(dir, 'page.pdf');
+  writeFileSync(file, pdf);
+  reader('pdftoppm', 'poppler-utils', [
+    '-r',
+    '150',
+    '-png',
+    '-f',
+    '1',
+    '-l',
+    '1',
+    file,
+    join(dir, 'page'),
+  ]);
+  return qrcodes(
+    readFileSync(
+      join(
+        dir,
+        readdirSync(dir).find((f) => f.endsWith('.png')),
+      ),
+    ),
+  );
+}
+
+// A workbook as LibreOffice Calc reads it in German, as a teacher in a comma-decimal country
+// opens it: each row's cells, each its type ("float" or "string") and its value, the number
+// where it is one.
+export function workbook(bytes) {
+  const dir = mkdtempSync(join(tmpdir(), 'agepoll-'));
+  writeFileSync(join(dir, 'class.xlsx'), bytes);
+  const env = { ...process.env, LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8', HOME: dir };
+  const args = [
+    '--headless',
+    `-env:UserInstallation=file://${dir}/profile`,
+    '--convert-to',
+    'fods',
+  ];
+  reader(
+    'soffice',
+    'libreoffice-calc-nogui',
+    [...args, '--outdir', dir, join(dir, 'class.xlsx')],
+    undefined,
+    [0],
+    env,
+  );
+  const fods = readFileSync(join(dir, 'class.fods'), 'utf8');
+  // A cell's text, from its paragraphs, as ODF writes spaces, tabs and line breaks in them.
+  const text = (xml) =>
+    [...xml.matchAll(/<text:p[^>]*>(.*?)<\/text:p>/gs)]
+      .map((p) =>
+        p[1]
+          .replace(/<text:s(?: text:c="(\d+)")?\/>/g, (_, n) => ' '.repeat(Number(n ?? 1)))
+          .replace(/<text:tab\/>/g, '\t')
+          .replace(/<text:line-break\/>/g, '\n')
+          .replace(/<[^>]*>/g, '')
+          .replace(
+            /&(lt|gt|quot|apos|amp);/g,
+            (_, e) => ({ lt: '<', gt: '>', quot: '"', apos: "'", amp: '&' })[e],
+          ),
+      )
+      .join('\n');
+  return [...fods.matchAll(/<table:table-row[^>]*>(.*?)<\/table:table-row>/gs)]
+    .map((row) =>
+      [...row[1].matchAll(/<table:table-cell([^>]*?)(?:\/>|>(.*?)<\/table:table-cell>)/gs)].flatMap(
+        (c) => {
+          const repeated = Number(/table:number-columns-repeated="(\d+)"/.exec(c[1])?.[1] ?? 1);
+          const type = /office:value-type="(\w+)"/.exec(c[1])?.[1] ?? 'empty';
+          const value = /office:value="([^"]*)"/.exec(c[1])?.[1];
+          const cell = { type, value: type === 'float' ? Number(value) : text(c[2] ?? '') };
+          return Array(Math.min(repeated, 100)).fill(cell);
+        },
+      ),
+    )
+    .filter((cells) => cells.some((c) => c.type !== 'empty'))
+    .map((cells) => cells.slice(0, cells.findLastIndex((c) => c.type !== 'empty') + 1));
+}
+
+// What the page would save for a download, caught where it hands it to the browser, once the
+// control `selector` is pressed: its name and its bytes.
+export async function downloaded(page, selector) {
+  await page.eval(() => {
+    window.agepollSaved = null;
+    URL.createObjectURL = (blob) => {
+      blob.arrayBuffer().then((bytes) => {
+        window.agepollSaved = [...new Uint8Array(bytes)];
+      });
+      return 'about:blank';
+    };
+    HTMLAnchorElement.prototype.click = function () {
+      window.agepollName = this.download;
+    };
+  });
+  await press(page, selector);
+  await page.wait(() => window.agepollSaved !== null);
+  return {
+    name: await page.eval(() => window.agepollName),
+    bytes: Buffer.from(await page.eval(() => window.agepollSaved)),
+  };
 }
 
 const axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');

@@ -206,7 +206,8 @@ const chat = `[09:01] Anna: mine is ${pageurl()}#answers=${ranked} ok?
 [09:05] Finn: #answers=Y${ranked}\t#answers=
 `;
 const pasted = [ranked, contradiction, ranked, 'yyyy', yes, no, `%3Cimg%20src=x%3E${ranked}`];
-const senders = ['Anna', 'Ben', 'Cleo', 'Dan', 'Eve', 'Eve', '', 'Finn', 'Finn'];
+// The line of markup goes on with Eve's message, whose last link counts.
+const senders = ['Anna', 'Ben', 'Cleo', 'Dan', 'Eve', 'Eve', 'Eve', 'Finn', 'Finn'];
 
 test('by a paste: the links among a chat log, and the address holds them', async (t) => {
   const page = await open(t);
@@ -214,18 +215,18 @@ test('by a paste: the links among a chat log, and the address holds them', async
   const got = await shown(page);
   held(got, {
     name: 'pasted',
-    strings: [...pasted, `Y${ranked}`, ''],
-    counted: [ranked, contradiction, ranked, yes, no, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
+    strings: [ranked, contradiction, ranked, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
+    counted: [ranked, contradiction, ranked, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
     table: [
-      ['0', '0.857', '0.179', '0.839', '3 of 7 (43%)'],
-      ['1', '0.679', '0.286', '0.696', '3 of 7 (43%)'],
-      ['2', '0.5', '0.5', '0.5', '0 of 7 (0%)'],
-      ['3', '0.321', '0.679', '0.321', '2 of 7 (29%)'],
-      ['4', '0.143', '0.857', '0.143', '2 of 7 (29%)'],
+      ['0', '1', '0.05', '0.975', '1 of 5 (20%)'],
+      ['1', '0.75', '0.2', '0.775', '1 of 5 (20%)'],
+      ['2', '0.5', '0.5', '0.5', '0 of 5 (0%)'],
+      ['3', '0.25', '0.75', '0.25', '0 of 5 (0%)'],
+      ['4', '0', '1', '0', '0 of 5 (0%)'],
     ],
     status:
-      '7 students. 2 links with fewer than 20 answers were left out: Dan: 4 of 20 answers; ' +
-      'Finn: a link with no answers.',
+      '5 students. 2 earlier links were replaced by a later one from the same name: Eve. ' +
+      '1 link with fewer than 20 answers was left out: Dan: 4 of 20 answers.',
   });
   assert.equal(
     got.hash,
@@ -410,6 +411,45 @@ test('a class of 1200 links is run without a long task', { needs: ['longtask'] }
     `tasks of ${tasks.join(', ')} ms`,
   );
 });
+
+test(
+  'a class of 300 on a CPU four times slower: its progress shown, no task over 200 ms',
+  { needs: ['slower', 'longtask'] },
+  async (t) => {
+    const page = await open(t, { slower: 4 });
+    await page.eval(() => {
+      window.agepollTasks = [];
+      window.agepollSaid = [];
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) window.agepollTasks.push(e.duration);
+      }).observe({ type: 'longtask' });
+      const status = document.getElementById('class-status');
+      new MutationObserver(() => window.agepollSaid.push(status.textContent)).observe(status, {
+        childList: true,
+        characterData: true,
+        subtree: true,
+      });
+    });
+    const chat = Array.from(
+      { length: 300 },
+      (_, k) => `Student ${k}: #answers=${[ranked, contradiction, yes][k % 3]}`,
+    );
+    await paste(page, chat.join('\n'));
+    assert.equal((await shown(page)).status, '300 students.');
+    const said = await page.eval(() => window.agepollSaid);
+    assert.ok(
+      said.some((s) =>
+        /^Running 300 links through the program: ([1-9]\d?|[12]\d\d) done\.$/.test(s),
+      ),
+      said.slice(0, 3).join(' | '),
+    );
+    const tasks = await page.eval(() => window.agepollTasks);
+    assert.ok(
+      tasks.every((ms) => ms <= 200),
+      `tasks of ${tasks.join(', ')} ms`,
+    );
+  },
+);
 
 const crowded = [ranked, contradiction, yes, no, 'ynynnynynynyynnyynny', ...Array(30).fill(ranked)];
 for (const { viewport, needs } of [

@@ -9,7 +9,9 @@ import {
   over,
   pages,
   pageurl,
+  pdfcodes,
   pdftext,
+  pdfwords,
   pictured,
   ranked,
   rows,
@@ -51,8 +53,9 @@ const cases = [
       await over(page);
       await pictured(page, 20);
     },
-    hidden: ['button', 'progress', '#screen', '.console', '#gather'],
+    hidden: ['button', 'progress', '#screen', '.console', '#gather', '.send', '#written'],
     shown: [
+      '#replay-code svg',
       '#results table',
       '#picture > svg',
       '#picture .legend',
@@ -69,7 +72,7 @@ const cases = [
       caption: /so far/.test(document.getElementById('picture-caption').textContent),
     }),
     want: () => ({ letters: ranked, address: `${pageurl()}#answers=${ranked}`, caption: false }),
-    // The program's table, the letters and the link, which may break across lines.
+    // The program's table, the letters, and the link, whole on its line and in its code.
     printed: () => [
       ...rows(native(ranked)).map((r) =>
         spaced(r.person, r.x, r.y, `(${r.x},${r.y})`, r.projection),
@@ -90,7 +93,7 @@ const cases = [
     inks: '#picture text, figcaption, #unfinished',
     read: () => ({ said: document.getElementById('unfinished').textContent }),
     want: () => ({ said: '12 of 20 answers: the poll is not finished.' }),
-    printed: () => [/12 of 20 answers: the poll is not finished\./, /so far/],
+    printed: () => [/12 of 20 answers: the poll is not\s+finished\./, /so\s+far/],
   },
   {
     name: 'a class view',
@@ -128,7 +131,7 @@ const cases = [
 
 for (const c of cases) {
   test(
-    `printed, ${c.name} takes one page, A4 or Letter, with the browser's margins`,
+    `printed, ${c.name} takes one page, A4 or Letter, with the browser's margins, no word under 8 pt`,
     { needs: ['pdf'] },
     async (t) => {
       for (const scheme of ['light', 'dark']) {
@@ -138,9 +141,18 @@ for (const c of cases) {
           const what = `${scheme}, ${paper}`;
           const pdf = await page.pdf(paper);
           assert.equal(pages(pdf), 1, `${what}: pages`);
-          const text = pdftext(pdf);
-          for (const want of c.printed()) assert.match(text, want, what);
-          if (c.link) assert.ok(text.replace(/\s+/g, '').includes(c.link), `${what}: the link`);
+          // Read as laid out on the page, and word after word, as a paragraph beside a picture is.
+          const words = pdfwords(pdf);
+          const text = `${pdftext(pdf)}\n${words.map((w) => w.text).join(' ')}`;
+          for (const want of c.printed()) assert.match(text, want, `${what}: ${want}`);
+          // The smallest word, its height as drawn from its font's ascent to its descent, which
+          // spans 1.16 of the font's size in the page's type.
+          const smallest = Math.min(...words.map((w) => w.height));
+          assert.ok(smallest >= 8 * 1.16, `${what}: a word ${(smallest / 1.16).toFixed(1)} pt`);
+          if (c.link) {
+            assert.ok(text.includes(c.link), `${what}: the link whole`);
+            assert.deepEqual(pdfcodes(pdf), [c.link], `${what}: the code`);
+          }
         }
         await page.close();
       }

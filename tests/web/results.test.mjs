@@ -24,7 +24,7 @@ async function shown(page) {
       [...tr.children].map((cell) => `${cell.tagName}:${cell.textContent}`),
     ),
     given: [...document.querySelectorAll('#given li')].map((li) => li.textContent),
-    link: document.getElementById('link').href,
+    link: document.getElementById('written').value,
   }));
 }
 

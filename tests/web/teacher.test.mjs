@@ -1,12 +1,16 @@
-// The teacher's loop without a server of the page's own: the page handed out by its QR code,
-// where it is served; a result shared from a phone, or copied from the link written out; the
-// class gathered from a chat by the students' names, with late links added; and the class kept
-// as a spreadsheet, read back and held to the native program's degrees.
+// The teacher's loop as a class runs it: the page handed out by its QR code only where a phone
+// can open it; a result sent from the laptop's network address, where the browser has no secure
+// context, by Copy, mail or WhatsApp; the class gathered from the chats and mails that classes
+// use, by the students' names, a student who sends twice counted once, late links added and a
+// student taken out; and the class kept as a CSV and as a workbook that LibreOffice opens in
+// German, held to the native program's degrees.
 import assert from 'node:assert/strict';
 import {
   contradiction,
+  downloaded,
   load,
   nativerun,
+  network,
   open,
   pageurl,
   paste,
@@ -17,9 +21,12 @@ import {
   served,
   test,
   violations,
+  workbook,
 } from './browser.mjs';
 
 const { parse } = await load('csv-parse/sync');
+const yes = 'y'.repeat(20);
+const no = 'n'.repeat(20);
 
 // The teacher's foot of the page opened, and Hand out pressed.
 async function handout(page) {
@@ -30,113 +37,187 @@ async function handout(page) {
   await page.wait(() => !document.getElementById('handout').hidden);
 }
 
-test("served, Hand out shows a code that a camera reads as the page's own address", async (t) => {
-  const address = await served(t);
-  // The address with what it asks of the server, and without what stands after its #.
-  for (const { viewport, query } of [
-    { viewport: { width: 1024, height: 768 }, query: '' },
-    { viewport: { width: 1280, height: 720 }, query: '?lesson=3&room=B%202' },
-  ]) {
-    const page = await open(t, { viewport, url: `${address}${query}#answers=yy` });
-    await handout(page);
-    const box = await page.box('#handout-code svg');
-    const height = await page.eval(() => innerHeight);
-    assert.ok(box.height >= height / 3, `the code ${box.height} px high of ${height}`);
-    assert.deepEqual(qrcodes(await page.screenshot()), [`${address}${query}`]);
-    assert.deepEqual(await violations(page), [], 'axe-core');
-    await page.press('Escape');
-    await page.wait(() => document.getElementById('handout').hidden);
-    assert.equal(await page.focused(), 'handout-open');
-    assert.deepEqual(await page.errors(), []);
-    await page.close();
-  }
-});
+// Each case: where the page is served and opened, and whether a phone could open it there.
+const handouts = [
+  { name: "this machine's address on its network", host: network, phone: true },
+  { name: 'that address with a query', host: network, query: '?lesson=3&room=B%202', phone: true },
+  {
+    name: 'the address the server listens on',
+    host: () => '0.0.0.0',
+    phone: false,
+    needs: ['unspecified'],
+  },
+  { name: 'localhost', host: () => 'localhost', phone: false },
+  { name: 'the loopback', host: () => '127.0.0.1', phone: false },
+];
+
+for (const c of handouts) {
+  test(
+    `served at ${c.name}, Hand out shows a code only where a phone can open it`,
+    { needs: c.needs ?? [] },
+    async (t) => {
+      const address = `${await served(t, c.host())}${c.query ?? ''}`;
+      const page = await open(t, {
+        viewport: { width: 1280, height: 720 },
+        url: `${address}#answers=yy`,
+      });
+      await handout(page);
+      const codes = qrcodes(await page.screenshot());
+      if (c.phone) {
+        const box = await page.box('#handout-code svg');
+        assert.ok(box.height >= 720 / 3, `the code ${box.height} px high`);
+        assert.deepEqual(codes, [address]);
+      } else {
+        assert.equal(await page.box('#handout-code svg'), null);
+        assert.deepEqual(codes, []);
+        const said = await page.text('#handout-address');
+        const { port, pathname } = new URL(address);
+        assert.match(said, /which no phone can open/);
+        assert.ok(said.includes(`http://ADDRESS:${port}${pathname}`), said);
+        assert.ok(said.includes('hostname -I'), said);
+      }
+      assert.deepEqual(await violations(page), [], 'axe-core');
+      await page.press('Escape');
+      await page.wait(() => document.getElementById('handout').hidden);
+      assert.equal(await page.focused(), 'handout-open');
+      assert.deepEqual(await page.errors(), []);
+    },
+  );
+}
 
 test('opened from disk, Hand out shows no code but how to serve the page', async (t) => {
   const page = await open(t);
   await handout(page);
-  assert.equal(await page.eval(() => document.querySelector('#handout svg')), null);
+  assert.equal(await page.box('#handout-code svg'), null);
   assert.deepEqual(qrcodes(await page.screenshot()), []);
   assert.match(await page.text('#handout'), /python3 -m http\.server/);
   await press(page, '#handout-close');
   await page.wait(() => document.getElementById('handout').hidden);
 });
 
-// The poll answered to its closing prompt, with `share` in place of the browser's own Web Share
-// (none: the browser has none), as a phone has it.
-async function answered(t, share) {
-  const page = await open(t);
+// The poll answered to its closing prompt at `url`, with `share` in place of the browser's own
+// Web Share, as a phone has it, or none where it is null.
+async function answered(t, { url = pageurl(), share = null, viewport } = {}) {
+  const page = await open(t, { url, viewport });
   await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
-  await page.eval((stub) => {
-    window.agepollShared = [];
-    Object.defineProperty(navigator, 'share', {
-      configurable: true,
-      value: stub
-        ? (data) => {
-            window.agepollShared.push(data);
-            return Promise.resolve();
-          }
-        : undefined,
-    });
-  }, share);
+  if (share !== null) {
+    await page.eval((stub) => {
+      window.agepollShared = [];
+      Object.defineProperty(navigator, 'share', {
+        configurable: true,
+        value: stub
+          ? (data) => {
+              window.agepollShared.push(data);
+              return Promise.resolve();
+            }
+          : undefined,
+      });
+    }, share);
+  }
   for (const key of ranked) await page.press(key);
   await page.wait(() => !document.getElementById('results').hidden);
   return page;
 }
 
 test("Share where the browser can share, the page's address with the answers", async (t) => {
-  const page = await answered(t, true);
+  const page = await answered(t, { share: true });
   assert.equal(await page.hidden('#share'), false);
+  assert.equal(await page.hidden('#mail'), true);
   await press(page, '#share');
   await page.wait(() => window.agepollShared.length === 1);
   const [shared] = await page.eval(() => window.agepollShared);
   assert.equal(shared.url, `${pageurl()}#answers=${ranked}`);
 });
 
-test('no Share where the browser cannot; Copy, and the link written out to select', async (t) => {
-  const page = await answered(t, false);
+test("on the laptop's network address, with no secure context: Copy, mail and WhatsApp", async (t) => {
+  const address = await served(t, network());
+  const page = await answered(t, { url: address });
+  const link = `${address}#answers=${ranked}`;
+  assert.deepEqual(
+    await page.eval(() => [
+      isSecureContext,
+      Boolean(navigator.clipboard),
+      Boolean(navigator.share),
+    ]),
+    [false, false, false],
+  );
   assert.equal(await page.hidden('#share'), true);
-  assert.equal(await page.hidden('#copy'), false);
-  await press(page, '#written');
-  const link = `${pageurl()}#answers=${ranked}`;
-  const chosen = () =>
-    page.eval(() => {
-      const field = document.getElementById('written');
-      return [
-        field.value,
-        field.readOnly,
-        field.value.slice(field.selectionStart, field.selectionEnd),
-      ];
+  // Copy, read back where the browser copies: what is selected as its copy command runs.
+  await page.eval(() => {
+    document.addEventListener('copy', () => {
+      const field = document.activeElement;
+      window.agepollCopied = field.value.slice(field.selectionStart, field.selectionEnd);
     });
-  await page
-    .wait((whole) => {
-      const field = document.getElementById('written');
-      return field.value.slice(field.selectionStart, field.selectionEnd) === whole;
-    }, link)
-    .catch(async () => assert.deepEqual(await chosen(), [link, true, link]));
-  assert.deepEqual(await chosen(), [link, true, link]);
+  });
+  await press(page, '#copy');
+  await page.wait(() => document.getElementById('copied').textContent === 'Copied.');
+  assert.equal(await page.eval(() => window.agepollCopied), link);
+  // Mail and WhatsApp, each carrying the link.
+  const hrefs = await page.eval(() =>
+    ['mail', 'whatsapp'].map((id) => document.getElementById(id).href),
+  );
+  const mail = new URL(hrefs[0]);
+  assert.equal(mail.protocol, 'mailto:');
+  assert.equal(mail.searchParams.get('body'), link);
+  const whatsapp = new URL(hrefs[1]);
+  assert.equal(`${whatsapp.origin}${whatsapp.pathname}`, 'https://wa.me/');
+  assert.equal(whatsapp.searchParams.get('text'), link);
+  // The link written out, selected whole by a tap.
+  await press(page, '#written');
+  await page.wait((whole) => {
+    const field = document.getElementById('written');
+    return field.value.slice(field.selectionStart, field.selectionEnd) === whole;
+  }, link);
+  assert.deepEqual(await page.errors(), []);
 });
 
-// A chat as the three kinds write it, with a name that holds a comma and a quote, one that
-// begins as a formula, a link alone, two links on one line, and links left out.
+test(
+  'after Finish on a phone, what sends the answers stands in view',
+  { needs: ['phone'] },
+  async (t) => {
+    const viewport = { width: 390, height: 844 };
+    const page = await answered(t, { viewport, url: await served(t, network()) });
+    await press(page, '#finish');
+    await page.wait(() => document.activeElement?.id === 'results-title');
+    for (const selector of ['#written', '#copy', '#mail', '#whatsapp']) {
+      const box = await page.box(selector);
+      assert.ok(
+        box && box.top >= 0 && box.bottom <= viewport.height,
+        `${selector}: ${JSON.stringify(box)}`,
+      );
+    }
+  },
+);
+
+// The chats and mails that classes use, each with a name that holds a comma, a quote, an accent
+// or a leading =: as Android and iPhone export WhatsApp, Zoom in both its layouts, any other
+// chat, and a mail; a link on a message's next line; and links left out. In a chat stamped with
+// the time, a line that looks like "Name: text" goes on with the message before it.
+const lrm = '\u200e';
 const chat = [
-  `[24/12/2026, 09:01:22] Anna Berg: ${pageurl()}#answers=${ranked}`,
-  `09:02:10 From O'Brien, "Dev" to Everyone: agepoll.html#answers=${contradiction}`,
-  `=2+5 Mo: #answers=${'y'.repeat(20)}`,
-  `agepoll.html#answers=${'n'.repeat(20)}`,
   `Finn: #answers=${ranked} and #answers=${ranked.slice(0, 11)}`,
-  '[24/12/2026, 09:05] Gus: #answers=',
-  '[24/12/2026, 09:06] Hal: #answers=%zz',
+  `12/24/26, 9:01 AM - Anna Berg, 7b: mine ${pageurl()}#answers=${ranked}`,
+  `${lrm}[24.12.26, 09:02:10] ${lrm}Zoë "Zo" Põder: here is mine`,
+  `agepoll.html#answers=${contradiction}`,
+  `10:15:03 From O'Brien, Dev to Everyone: #answers=${yes}`,
+  `10:15:09\t From  =2+5 Mo : #answers=${no}`,
+  '24/12/2026, 09:05 - Gus: #answers=',
+  'From: "Hal, the Tall" <hal@school.example>',
+  'Subject: Re: the poll',
+  '',
+  `Hi, mine: agepoll.html#answers=%zz and #answers=Y${ranked}`,
 ].join('\n');
 const named = [
-  ['Anna Berg', ranked],
-  [`O'Brien, "Dev"`, contradiction],
-  ['=2+5 Mo', 'y'.repeat(20)],
-  [null, 'n'.repeat(20)],
   ['Finn', ranked],
+  ['Anna Berg, 7b', ranked],
+  ['Zoë "Zo" Põder', contradiction],
+  ["O'Brien, Dev", yes],
+  ['=2+5 Mo', no],
+  ['Hal, the Tall', `Y${ranked}`],
 ];
-const leftout =
-  'Finn: 11 of 20 answers; Gus: a link with no answers; Hal: a link that cannot be ' + 'decoded.';
+// Finn's and Hal's links left out are not said, as they count by their complete ones.
+const status =
+  '6 students. 1 link with fewer than 20 answers was left out: Gus: a link with no answers.';
 
 // The class view as drawn: each student's name and answers, and what it says.
 async function students(page) {
@@ -147,59 +228,122 @@ async function students(page) {
       li.querySelector('a').textContent,
     ]),
     status: document.getElementById('class-status').textContent,
+    hash: location.hash,
     injected: document.querySelectorAll('#class b, #class img, #class script').length,
   }));
 }
 
-test('a chat gathered by name, kept in the address, and late links added', async (t) => {
+test('a chat gathered by name, a student who sends twice counted once, and kept in the address', async (t) => {
   const page = await open(t);
   await paste(page, chat);
-  const got = await students(page);
+  let got = await students(page);
   assert.deepEqual(got.listed, named);
-  assert.ok(
-    got.status.endsWith(`3 links with fewer than 20 answers were left out: ${leftout}`),
-    got.status,
-  );
+  assert.equal(got.status, status);
   assert.equal(got.injected, 0);
   // The names stay with the class in its address: a reload shows them again.
   await page.reload();
   assert.deepEqual((await students(page)).listed, named);
-  // Late links join the class shown, names and all, and the address follows.
-  await paste(page, `Ivy: #answers=${contradiction}\n#answers=${ranked}`, '#more', '#add');
-  await page.wait(() => document.querySelectorAll('#students li').length === 7);
-  const more = [...named, ['Ivy', contradiction], [null, ranked]];
-  assert.deepEqual((await students(page)).listed, more);
-  assert.equal(await page.eval(() => document.getElementById('more').value), '');
-  await page.reload();
-  assert.deepEqual((await students(page)).listed, more);
+  // Anna sends again, having mis-tapped: her later link counts, in its place, and the view says so.
+  await paste(page, `Anna Berg, 7b: #answers=${no}`, '#more', '#add');
+  await page.wait(() => document.getElementById('class-status').textContent.includes('replaced'));
+  got = await students(page);
+  assert.deepEqual(got.listed, [named[0], ...named.slice(2), ['Anna Berg, 7b', no]]);
+  assert.match(
+    got.status,
+    /An earlier link was replaced by a later one from the same name: Anna Berg, 7b\./,
+  );
   assert.deepEqual(await page.errors(), []);
 });
+
+test('Add that brings a complete link takes its student off the left-out list', async (t) => {
+  const page = await open(t);
+  await paste(page, `Gus: #answers=yyyy\nIvy: #answers=${ranked}`);
+  assert.equal(
+    (await students(page)).status,
+    '1 student. 1 link with fewer than 20 answers was left out: Gus: 4 of 20 answers.',
+  );
+  await paste(page, `Gus: #answers=${contradiction}`, '#more', '#add');
+  await page.wait(() => document.querySelectorAll('#students li').length === 2);
+  const got = await students(page);
+  assert.equal(got.status, '2 students.');
+  assert.deepEqual(got.listed, [
+    ['Ivy', ranked],
+    ['Gus', contradiction],
+  ]);
+  assert.equal(await page.eval(() => document.getElementById('more').value), '');
+});
+
+test('Remove takes a student out: the count, the table, the address and the CSV follow', async (t) => {
+  const page = await open(t);
+  await paste(page, `#answers=${contradiction}\nAnn: #answers=${ranked}\nBo: #answers=${yes}`);
+  await students(page);
+  await page.eval(() => {
+    document.querySelector('#class details').open = true;
+  });
+  await press(page, '#students li:nth-child(3) .remove'); // Bo
+  await page.wait(() => document.querySelectorAll('#students li').length === 2);
+  const got = await students(page);
+  assert.deepEqual(got.listed, [
+    [null, contradiction],
+    ['Ann', ranked],
+  ]);
+  assert.equal(got.status, '2 students.');
+  assert.equal(got.hash, `#class=${contradiction},${ranked}&names=,Ann`);
+  // The focus on the Remove now in Bo's place, or before it where Bo was last.
+  assert.equal(
+    await page.eval(() => document.activeElement.getAttribute('aria-label')),
+    'Remove Ann',
+  );
+  const { bytes } = await downloaded(page, '#download');
+  assert.deepEqual(
+    parse(bytes, { bom: true }).map((row) => row[0]),
+    ['name', '', 'Ann'],
+  );
+  await page.reload();
+  assert.deepEqual((await students(page)).listed, got.listed);
+});
+
+// What each counted student's row must hold, from the native program's degrees.
+const wanted = () =>
+  named.map(([name, answers]) => [
+    name,
+    answers,
+    ...rows(nativerun(answers.replace(/^Y/, '')).out).flatMap((r) => [r.x, r.y, r.projection]),
+  ]);
 
 test('Download CSV: the class as a spreadsheet, held to the native program', async (t) => {
   const page = await open(t);
   await paste(page, chat);
   await students(page);
-  // What the download would save, caught where the page hands it to the browser.
-  await page.eval(() => {
-    window.agepollSaved = [];
-    URL.createObjectURL = (blob) => {
-      blob.text().then((text) => window.agepollSaved.push(text));
-      return 'about:blank';
-    };
-    HTMLAnchorElement.prototype.click = function () {
-      window.agepollName = this.download;
-    };
-  });
-  await press(page, '#download');
-  await page.wait(() => window.agepollSaved.length === 1);
-  const [text] = await page.eval(() => window.agepollSaved);
-  assert.equal(await page.eval(() => window.agepollName), 'agepoll-class.csv');
-  const [head, ...read] = parse(text, { bom: true });
+  const { name, bytes } = await downloaded(page, '#download');
+  assert.equal(name, 'agepoll-class.csv');
+  const [head, ...read] = parse(bytes, { bom: true });
   assert.equal(head.length, 17);
-  const want = named.map(([name, answers]) => {
-    const guarded = name && /^[=+\-@]/.test(name) ? `'${name}` : (name ?? '');
-    const table = rows(nativerun(answers).out);
-    return [guarded, answers, ...table.flatMap((r) => [r.x, r.y, r.projection])];
-  });
-  assert.deepEqual(read, want);
+  assert.deepEqual(
+    read,
+    wanted().map(([who, answers, ...degrees]) => [
+      /^[=+\-@]/.test(who) ? `'${who}` : who,
+      answers.replace(/^Y/, ''),
+      ...degrees,
+    ]),
+  );
+});
+
+test('Download spreadsheet: a workbook that LibreOffice opens in German, every degree a number', async (t) => {
+  const page = await open(t);
+  await paste(page, chat);
+  await students(page);
+  const { name, bytes } = await downloaded(page, '#download-xlsx');
+  assert.equal(name, 'agepoll-class.xlsx');
+  const [head, ...read] = workbook(bytes);
+  assert.equal(head.length, 17);
+  assert.ok(head.every((c) => c.type === 'string'));
+  assert.deepEqual(
+    read,
+    wanted().map(([who, answers, ...degrees]) => [
+      { type: 'string', value: who },
+      { type: 'string', value: answers.replace(/^Y/, '') },
+      ...degrees.map((d) => ({ type: 'float', value: Number(d) })),
+    ]),
+  );
 });

@@ -1,30 +1,80 @@
-// The links in a paste with who sent them: the chats that classes use, a link to the next white
-// space, comma, quote, angle bracket or #, and any text at all read without a throw.
+// The links in a paste with who sent them: the chats and mails that classes use, each message
+// over the lines that follow it, a link to the next white space, comma, quote, angle bracket or
+// #, and any text at all read without a throw.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { found, sender } from '../../../web/chat.js';
+import { found } from '../../../web/chat.js';
 import { char, fc } from './arbitrary.mjs';
 
 const page = 'file:///home/teacher/agepoll-1.0.html';
+const lrm = '\u200e';
 
-test('who sent a line, in the chats that classes use', () => {
+// Each case: a message as a chat or a mail writes it, with a link in it, and who sent it.
+const formats = [
+  { chat: '[24/12/2026, 09:01:22] Anna Berg: mine x.html#answers=yy', name: 'Anna Berg' },
+  { chat: "[12/24/26, 9:01:22 AM] O'Brien, Dev: here: #answers=yy", name: "O'Brien, Dev" },
+  { chat: `${lrm}[24.12.26, 09:01:22] ${lrm}Zoë Põder: #answers=yy`, name: 'Zoë Põder' },
+  { chat: '[24/12/2026, 9:01:22\u202fPM] =1+1: #answers=yy', name: '=1+1' },
+  { chat: '24/12/2026, 10:19 - Mia: #answers=yy', name: 'Mia' },
+  { chat: '12/24/26, 10:19 AM - "Jo" Smith: #answers=yy', name: '"Jo" Smith' },
+  { chat: '24.12.26, 10:19 - Tõnu, Ants: #answers=yy', name: 'Tõnu, Ants' },
+  { chat: `${lrm}2026-12-24, 10:19 - ${lrm}Ali: #answers=yy`, name: 'Ali' },
+  { chat: '24/12/2026, 10:19 - Messages are end-to-end encrypted. #answers=yy', name: null },
+  { chat: '10:15:03 From Cleo to Everyone: #answers=yy', name: 'Cleo' },
+  { chat: '9:01 AM From Dan Li to Everyone : #answers=yy', name: 'Dan Li' },
+  { chat: '10:15:03 From Bo to Ann to Everyone: #answers=yy', name: 'Bo' },
+  { chat: '10:15:03\t From  Eve Ek : #answers=yy', name: 'Eve Ek' },
+  { chat: '[09:01] Finn: #answers=yy', name: 'Finn' },
+  { chat: 'Gus: #answers=yy', name: 'Gus' },
+  { chat: '=HYPERLINK("x"): #answers=yy', name: '=HYPERLINK("x")' },
+  { chat: 'half \ud83d: #answers=yy', name: 'half \ufffd' },
+  { chat: 'From: "O\'Brien, Dara" <dara@school.example>\n\n#answers=yy', name: "O'Brien, Dara" },
+  { chat: 'From: "Say \\"Hi\\"" <hi@school.example>\n#answers=yy', name: 'Say "Hi"' },
+  { chat: 'From: Ivo Ilves <ivo@school.example>\nSubject: mine\n#answers=yy', name: 'Ivo Ilves' },
+  { chat: 'from: jaan@school.example\n#answers=yy', name: 'jaan@school.example' },
+  { chat: `${page}#answers=yy`, name: null },
+  { chat: '<img src=x onerror="y">#answers=yy', name: null },
+  { chat: 'https://school.example/agepoll.html#answers=yy', name: null },
+];
+
+test('who sent a link, in each way that the chats and mails of classes write a message', () => {
+  for (const c of formats) {
+    assert.deepEqual(
+      found(c.chat).map(({ name }) => name),
+      [c.name],
+      c.chat,
+    );
+  }
+});
+
+test("a message's next lines are its own, until the next message or mail begins", () => {
   const cases = [
-    { line: '[24/12/2026, 09:01:22] Anna Berg: mine x.html#answers=yy', name: 'Anna Berg' },
-    { line: "[12/24/26, 9:01 AM] O'Brien, Dev: here: #answers=yy", name: "O'Brien, Dev" },
-    { line: '09:01:22 From Cleo to Everyone: #answers=yy', name: 'Cleo' },
-    { line: '9:01 AM From Dan Li to Everyone : #answers=yy', name: 'Dan Li' },
-    { line: '10:15:03 From  "=1+1"  to  Everyone: #answers=yy', name: '"=1+1"' },
-    { line: '10:15:03 From Bo to Ann to Everyone: #answers=yy', name: 'Bo' },
-    { line: 'Eve: #answers=yy', name: 'Eve' },
-    { line: '=HYPERLINK("x"): #answers=yy', name: '=HYPERLINK("x")' },
-    { line: 'half \ud83d: #answers=yy', name: 'half \ufffd' },
-    { line: `${page}#answers=yy`, name: null },
-    { line: '#answers=yy', name: null },
-    { line: '<img src=x onerror="y">#answers=yy', name: null },
-    { line: 'https://school.example/agepoll.html#answers=yy', name: null },
-    { line: '[]   : #answers=yy', name: '[]' },
+    {
+      text: '[24/12/2026, 09:01:22] Mia: here is mine\n#answers=yy\nsee: #answers=nn',
+      names: ['Mia', 'Mia'],
+    },
+    { text: '24/12/2026, 10:19 - Ali: mine\r\n\r\nx.html#answers=yy', names: ['Ali'] },
+    { text: 'Gus: mine\n#answers=yy\nHal: #answers=nn', names: ['Gus', 'Hal'] },
+    {
+      text: '#answers=yy\n10:15:03 From Cleo to Everyone: hi\n#answers=nn',
+      names: [null, 'Cleo'],
+    },
+    {
+      text: 'From: Ivo <i@x>\nTo: teacher@x\nSubject: Re: mine\n\nHi: #answers=yy\nFrom: Uku <u@x>\n#answers=nn',
+      names: ['Ivo', 'Uku'],
+    },
+    {
+      text: '[24/12/2026, 09:01:22] Mia: hi\nFrom: Ivo <i@x>\n#answers=yy',
+      names: ['Ivo'],
+    },
   ];
-  for (const c of cases) assert.equal(sender(c.line), c.name, c.line);
+  for (const c of cases) {
+    assert.deepEqual(
+      found(c.text).map(({ name }) => name),
+      c.names,
+      c.text,
+    );
+  }
 });
 
 test('every link in a paste, to the first space, comma, quote, angle bracket or #', () => {
@@ -56,7 +106,10 @@ test('every link in a paste, to the first space, comma, quote, angle bracket or 
         [null, 'nnnn'],
       ],
     },
-    { text: 'Dev: #answers=y<script>\r\nEve: x', found: [['Dev', 'y']] },
+    {
+      text: 'Dev: #answers=y<script>\r\nEve: x',
+      found: [['Dev', 'y']],
+    },
   ];
   for (const c of cases) {
     assert.deepEqual(
@@ -68,7 +121,10 @@ test('every link in a paste, to the first space, comma, quote, angle bracket or 
 });
 
 test('any text is read without a throw, each link a string of its own', () => {
-  const text = fc.string({ unit: fc.oneof(char, fc.constant('#answers=')), maxLength: 200 });
+  const text = fc.string({
+    unit: fc.oneof(char, fc.constantFrom('#answers=', 'From: ', '] ', ' - ', ': ', '\n')),
+    maxLength: 200,
+  });
   fc.assert(
     fc.property(text, (t) => {
       for (const { raw, name } of found(t)) {

@@ -7,6 +7,7 @@ import { decimals, leftout, meanrows, said, tally } from '../../../web/tally.js'
 import { contradiction, nativerun, ranked, rows as printed } from '../native.mjs';
 
 const yes = 'y'.repeat(20);
+const no = 'n'.repeat(20);
 
 // A student's run as the page makes it, its degrees those the native program prints.
 function run(raw) {
@@ -232,11 +233,30 @@ test('what the view says of a class', () => {
       full: true,
       says: 'The first 10 of 25 links are shown, as many as an address holds. 10 students.',
     },
+    {
+      counted: 3,
+      replaced: [{ name: 'Dev' }, { name: 'Eve' }, { name: 'Dev' }],
+      left: [],
+      shown: 6,
+      of: 6,
+      says: '3 students. 3 earlier links were replaced by a later one from the same name: Dev; Eve.',
+    },
+    {
+      counted: 1,
+      replaced: [{ name: 'Dev' }],
+      left: [],
+      shown: 2,
+      of: 2,
+      says: '1 student. An earlier link was replaced by a later one from the same name: Dev.',
+    },
   ];
   for (const c of cases) {
     const { shown, of, full = false } = c;
     assert.equal(
-      said({ counted: Array(c.counted), left: c.left }, { shown, of, full, questions: 20 }),
+      said(
+        { counted: Array(c.counted), replaced: c.replaced ?? [], left: c.left },
+        { shown, of, full, questions: 20 },
+      ),
       c.says,
     );
   }
@@ -253,4 +273,52 @@ test('a mean in at most three decimals', () => {
     [0.9999, '1'],
   ];
   for (const [value, written] of cases) assert.equal(decimals(value), written, String(value));
+});
+
+test('a name counts once, its last complete poll, and is left out only while it does not count', () => {
+  const named = (name, raw) => ({ ...run(raw), name });
+  const cases = [
+    {
+      name: 'a student who sends twice counts once, the later poll',
+      runs: [named('Ann', ranked), named('Ben', yes), named('Ann', contradiction)],
+      counted: [
+        ['Ben', yes],
+        ['Ann', contradiction],
+      ],
+      replaced: [['Ann', ranked]],
+      left: [],
+    },
+    {
+      name: 'a complete poll takes its student off the left-out list, wherever it stands',
+      runs: [named('Dev', 'yyyy'), named('Dev', ranked), named('Eve', 'yy')],
+      counted: [['Dev', ranked]],
+      replaced: [],
+      left: [['Eve', 'yy']],
+    },
+    {
+      name: 'a later poll left out does not replace a complete one',
+      runs: [named('Dev', ranked), named('Dev', 'yyyy')],
+      counted: [['Dev', ranked]],
+      replaced: [],
+      left: [],
+    },
+    {
+      name: 'links without a name each count; a name is one however its letters are composed',
+      runs: [named(null, ranked), named(null, ranked), named('Zoe\u0308', yes), named('Zoë', no)],
+      counted: [
+        [null, ranked],
+        [null, ranked],
+        ['Zoë', no],
+      ],
+      replaced: [['Zoe\u0308', yes]],
+      left: [],
+    },
+  ];
+  const pairs = (runs) => runs.map((r) => [r.name, r.raw]);
+  for (const c of cases) {
+    const tallied = tally(c.runs);
+    assert.deepEqual(pairs(tallied.counted), c.counted, c.name);
+    assert.deepEqual(pairs(tallied.replaced), c.replaced, c.name);
+    assert.deepEqual(pairs(tallied.left), c.left, c.name);
+  }
 });
