@@ -30,6 +30,7 @@ export function controls(section, { answer, back, again }) {
       $.progress.max = questions;
       $.progress.value = count;
       $.counted.textContent = `${count} of ${questions} answers`;
+      $.progress.setAttribute('aria-valuetext', $.counted.textContent);
     }
     $.answers.hidden = Boolean(table) || over || Boolean(failed);
     $.finish.hidden = !table || over;
@@ -56,5 +57,8 @@ export function controls(section, { answer, back, again }) {
     else (poll.table ? $.finish : $.yes).focus();
   }
 
-  return { draw, refocus };
+  // Whether `element` is one of the poll's, where its keys answer.
+  const holds = (element) => section.contains(element);
+
+  return { draw, refocus, holds, focus: () => $.yes.focus() };
 }

@@ -62,6 +62,7 @@ export function effects(compiled, views, update) {
       );
     }
     if (poll?.settled) views.controls.refocus(poll, () => views.focus('results'));
+    views.present.refocus();
     if (asked.fullscreen === true) {
       views.present.enter().then((full) => update('fullscreen', full));
     }

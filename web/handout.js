@@ -1,5 +1,5 @@
-// Hand out: the page's own address as a QR code, large enough for a phone's camera across a
-// room, where a phone can open it; at an address that no phone can open (the computer's own, or
+// Hand out, a modal dialog: the page's own address as a QR code, large enough for a phone's
+// camera across a room, where a phone can open it; at an address that no phone can open (the computer's own, or
 // the one a server listens on) or from disk, how to get one that it can.
 import { pagebase } from './links.js';
 import { qrcodeof } from './qr.js';
@@ -23,11 +23,18 @@ export function handout(section, { close }) {
   );
   const kbd = (text) => Object.assign(document.createElement('kbd'), { textContent: text });
   section.querySelector('#handout-close').addEventListener('click', close);
+  section.addEventListener('cancel', (event) => {
+    event.preventDefault(); // Escape: closed by the state, as by the button
+    close();
+  });
   let drawn = null; // the page's address that the view is of
 
   // While `shown`, the code of `href` without the part after #, or how to get one.
   function draw(shown, href) {
-    section.hidden = !shown;
+    if (shown !== section.open) {
+      if (shown) section.showModal();
+      else section.close();
+    }
     if (!shown || pagebase(href) === drawn) return;
     drawn = pagebase(href);
     const url = new URL(href);

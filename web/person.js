@@ -35,8 +35,23 @@ export const layouts = {
 
 const cross = (x, y) => `M${x - 7} ${y - 7} ${x + 7} ${y + 7}M${x - 7} ${y + 7} ${x + 7} ${y - 7}`;
 
+// What the class put person `k` at, in words, for whoever cannot see the square: each place and
+// projection with its number of students, and the mean.
+export function described(k, { places, projections, mean: m }) {
+  const students = (count) => plural(count, 'student', 'students');
+  return (
+    `Person ${k}: ` +
+    places.map(({ x, y, count }) => `${students(count)} at old ${x}, young ${y}`).join('; ') +
+    '. On the scale of oldness: ' +
+    projections.map(({ projection, count }) => `${students(count)} at ${projection}`).join('; ') +
+    `. The mean: old ${decimals(m.x)}, young ${decimals(m.y)}, ` +
+    `projection ${decimals(m.projection)}.`
+  );
+}
+
 // Person `k` of the class, `most` the most students at one place or projection of anyone.
-export function person(k, { places, projections, mean: m }, most, layout) {
+export function person(k, placed, most, layout) {
+  const { places, projections, mean: m } = placed;
   const { side, left, right, top, title, tick, axis, under, bottom } = layout;
   const at = (x, y) => [left + x * side, top + (1 - y) * side];
   const along = (p) => left + p * side;
@@ -44,7 +59,7 @@ export function person(k, { places, projections, mean: m }, most, layout) {
   const svg = el('svg', {
     viewBox: `0 0 ${left + side + right} ${y + bottom}`,
     role: 'img',
-    'aria-label': `Person ${k}`,
+    'aria-label': described(k, placed),
   });
   if (title !== null) {
     svg.append(

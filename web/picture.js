@@ -40,6 +40,7 @@ function axes(svg) {
 export function picture(figure) {
   const caption = figure.querySelector('#picture-caption');
   const unfinished = figure.querySelector('#unfinished');
+  const told = figure.querySelector('#told');
   const svg = el('svg', {
     viewBox: `0 0 ${left + side + right} ${ruler + 64}`,
     role: 'img',
@@ -106,5 +107,8 @@ export function picture(figure) {
     answered.replaceChildren(...marks);
   }
 
-  return { draw };
+  // What the last answer did, in words, under the picture.
+  const tell = (text) => (told.textContent = text);
+
+  return { draw, tell };
 }

@@ -20,6 +20,7 @@ export const begun = (keys = [], goal = null) => ({
   failed: null, // what went wrong, in words
   told: '', // what became of the link sent, copied or shared
   goal,
+  undone: null, // the answer that a Back took off the poll before, and where it stood
 });
 
 export const letters = (poll) => poll.answered.map(({ answer }) => answer).join('');

@@ -1,7 +1,7 @@
 // Present: the class for a projector, one person at a time, its square as large as the screen's
-// height allows, and then the class's table, each in type for the back of a room; full screen
-// where the browser grants it, else the whole window. Its intents: `step(by)`, to the next
-// step (1) or the last (-1), and `leave()`.
+// height allows, and then the class's table, each in type for the back of a room; a modal
+// dialog, in full screen where the browser grants it, else the whole window; each step said as
+// it is shown. Its intents: `step(by)`, to the next step (1) or the last (-1), and `leave()`.
 import { largest, layouts, person } from './person.js';
 import { meancolumns, meanrows } from './tally.js';
 import { fill, tablehead, tablerow } from './dom.js';
@@ -17,13 +17,18 @@ function meantable(tallied) {
 
 export function present(section, { step, leave }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [view, title, said, previous, next] = [
+  const [view, title, counted, said, previous, next] = [
     'present-view',
     'present-title',
     'present-step',
+    'present-said',
     'present-previous',
     'present-next',
   ].map(find);
+  section.addEventListener('cancel', (event) => {
+    event.preventDefault(); // Escape: left by the state, as by the button
+    leave();
+  });
   previous.addEventListener('click', () => step(-1));
   next.addEventListener('click', () => step(1));
   find('present-leave').addEventListener('click', leave);
@@ -33,18 +38,24 @@ export function present(section, { step, leave }) {
   // The class `shown` at its step presented, if it is.
   function draw(shown) {
     const at = shown?.present?.at ?? null;
-    section.hidden = at === null;
-    if (at === null || (drawn?.tallied === shown.tallied && drawn.at === at)) return;
+    if (at === null) {
+      if (section.open) section.close();
+      drawn = null;
+      return;
+    }
+    if (!section.open) section.showModal();
+    if (drawn?.tallied === shown.tallied && drawn.at === at) return;
     drawn = { tallied: shown.tallied, at };
     const { persons } = shown.tallied;
     const steps = persons.length + 1;
     title.textContent = at < persons.length ? `Person ${at}` : "The class's means";
-    view.replaceChildren(
+    const shows =
       at < persons.length
         ? person(at, persons[at], largest(persons), layouts.present)
-        : meantable(shown.tallied),
-    );
-    said.textContent = `${at + 1} of ${steps}`;
+        : meantable(shown.tallied);
+    view.replaceChildren(shows);
+    counted.textContent = `${at + 1} of ${steps}`;
+    said.textContent = `${counted.textContent}: ${shows.getAttribute('aria-label') ?? title.textContent}`;
     focused = document.activeElement;
     previous.disabled = at === 0;
     next.disabled = at === steps - 1;

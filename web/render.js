@@ -10,13 +10,14 @@ import { letters } from './poll.js';
 import { picture } from './picture.js';
 import { present } from './present.js';
 import { results } from './results.js';
+import { toldof } from './told.js';
 import { screen } from './terminal.js';
 
 export function page(doc, intents) {
   const byid = (id) => doc.getElementById(id);
   const stage = doc.querySelector('.stage');
   const views = {
-    screen: screen(byid('screen')),
+    screen: screen(byid('screen'), byid('keys')),
     controls: controls(byid('poll'), intents),
     picture: picture(byid('picture')),
     results: results(byid('results'), intents),
@@ -36,6 +37,7 @@ export function page(doc, intents) {
     if (!poll) return;
     views.screen.draw(poll.screen);
     views.controls.draw(poll, size?.questions);
+    if (poll.settled) views.picture.tell(toldof(poll));
     views.results.draw(poll, letters(poll), polladdress(address, letters(poll)));
   }
 
@@ -48,6 +50,7 @@ export function page(doc, intents) {
     'present-next': 'present',
     handout: 'handout',
     'handout-open': 'gather',
+    yes: 'controls',
   };
   const focus = (name) => views[owners[name]].focus(name);
 

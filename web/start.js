@@ -55,20 +55,27 @@ compiled.then(
   () => {}, // told by the poll's run, which awaits it: a browser without WebAssembly
 );
 
-// The poll's keys wherever the focus is, while it goes on.
+// The poll's keys while it goes on, where the focus is in the poll or nowhere: a letter typed on
+// another control is that control's.
 listen(
   document,
   (bytes) => update('typed', bytes),
-  () => state.poll && !state.poll.over && !state.poll.failed && !state.handout,
+  (focused) =>
+    state.poll &&
+    !state.poll.over &&
+    !state.poll.failed &&
+    !state.handout &&
+    (focused === document.body ||
+      focused === document.documentElement ||
+      views.controls.holds(focused)),
 );
 
-// The keys of Present and Hand out, while they are shown.
+// Present's arrow keys, while it is shown.
 document.addEventListener('keydown', (event) => {
   if (event.altKey || event.ctrlKey || event.metaKey) return;
-  if (state.handout && event.key === 'Escape') return update('handedout', false);
   const at = state.class?.present?.at;
   if (at === undefined) return;
-  const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Escape: null }[event.key];
+  const to = { ArrowRight: at + 1, ArrowLeft: at - 1 }[event.key];
   if (to === undefined) return;
   event.preventDefault();
   update('presented', to);

@@ -117,13 +117,16 @@ export const updates = {
     const { poll } = state;
     if (!poll.settled && poll.goal === null) return false;
     const kept = (poll.settled ? letters(poll) : poll.goal).slice(0, -1);
-    return polled(state, bytes(kept), kept);
+    const undone = poll.answered[kept.length];
+    const asked = polled(state, bytes(kept), kept);
+    state.poll.undone = undone ? { ...undone, at: kept.length } : null;
+    return asked;
   },
 
   // A fresh poll, the last one a step back in the browser's history (`push`), or not.
   fresh(state, push) {
     state.address = pagebase(state.address);
-    return { ...polled(state), address: push ? 'push' : 'replace' };
+    return { ...polled(state), address: push ? 'push' : 'replace', focus: 'yes' };
   },
 
   // What became of the poll's link, copied or shared.

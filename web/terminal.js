@@ -44,9 +44,22 @@ export function keybytes({ key, ctrlKey, altKey, metaKey, isComposing }) {
 }
 
 // The screen in `pre`, which scrolls inside its parent: what the program wrote, a piece for each
-// wait for a key, each added once it is whole, so that a screen reader reads each question once.
-export function screen(pre) {
+// wait for a key. Beside it `keys`, the box that takes the poll's keys as a terminal's input
+// does, and so in a screen reader's focus mode; nothing is typed into it.
+export function screen(pre, keys) {
   const scroller = pre.parentElement;
+  // A click or a tap on the screen gives the keys the focus, but where it selects text to copy.
+  scroller.addEventListener('click', () => {
+    if (!getSelection().toString()) keys.focus({ preventScroll: true });
+  });
+  keys.addEventListener('beforeinput', (event) => event.preventDefault());
+  keys.addEventListener('input', () => (keys.value = ''));
+  // Shift and Page Up or Page Down scroll the screen, as a terminal's do, and reach no program.
+  keys.addEventListener('keydown', (event) => {
+    if (!event.shiftKey || (event.key !== 'PageUp' && event.key !== 'PageDown')) return;
+    event.preventDefault();
+    scroller.scrollBy(0, (event.key === 'PageUp' ? -0.9 : 0.9) * scroller.clientHeight);
+  });
   let drawn = null; // the pieces shown, as the poll holds them
   let count = 0; // how many of them
 
@@ -73,17 +86,18 @@ export function screen(pre) {
   return { draw };
 }
 
-// Keys reach `feed` wherever the focus is, while `listening()`: but in a text box, whose keys
-// are its own, and on a control, whose Enter and Space are its own; a key held down answers once.
+// Keys reach `feed` while `listening(element)` for the element that has the focus: but Tab, which
+// moves the focus, as everywhere; Enter and Space on a control, which are its own; and a key
+// that another took already. A key held down answers once.
 export function listen(target, feed, listening) {
   target.addEventListener('keydown', (event) => {
-    if (!listening() || event.key === 'Tab') return; // Tab moves the focus, as everywhere
-    if (event.target.closest?.('textarea, input')) return;
+    if (event.defaultPrevented || event.key === 'Tab' || !listening(event.target)) return;
     const control = event.target.closest?.('button, a, select, summary');
     if (control && (event.key === 'Enter' || event.key === ' ')) return;
-    if (event.key === ' ') event.preventDefault(); // a key for the program, not a scroll
-    if (event.repeat) return;
     const bytes = keybytes(event);
-    if (bytes) feed(bytes);
+    if (!bytes) return;
+    // A key for the program: not a scroll of the page, nor a letter typed in the keys' box.
+    if (event.key === ' ' || event.target.localName === 'textarea') event.preventDefault();
+    if (!event.repeat) feed(bytes);
   });
 }

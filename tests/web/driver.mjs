@@ -184,6 +184,7 @@ async function puppeteer() {
       init,
       slower = 1,
       clipboard = false,
+      forced = false,
     } = {}) {
       const context = await (await browser(scheme)).createBrowserContext();
       const tab = await context.newPage();
@@ -199,7 +200,16 @@ async function puppeteer() {
       const mobile = firefox ? {} : { isMobile: touch }; // BiDi has no mobile mode
       await tab.setViewport({ ...viewport, hasTouch: touch, ...mobile });
       if (!firefox) {
-        await tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+        // The scheme, and forced colours as Windows' contrast themes force them, by CDP itself, as
+        // puppeteer-core knows no forced colours.
+        await (
+          await tab.createCDPSession()
+        ).send('Emulation.setEmulatedMedia', {
+          features: [
+            { name: 'prefers-color-scheme', value: scheme },
+            ...(forced ? [{ name: 'forced-colors', value: 'active' }] : []),
+          ],
+        });
       }
       if (offline) await tab.setOfflineMode(true);
       if (slower > 1) await tab.emulateCPUThrottling(slower); // a low-end phone, as DevTools has it
@@ -334,6 +344,12 @@ async function webkit() {
           width: viewport.width + frame[0],
           height: viewport.height + frame[1],
         });
+      // The window is resized as the window system gets round to it: the page is opened once
+      // it has its size.
+      await until(async () => {
+        const [width, height] = await driver.executeScript('return [innerWidth, innerHeight]');
+        return width === viewport.width && height === viewport.height;
+      }, `a window of ${viewport.width} by ${viewport.height}`);
       await driver.get(url);
       await driver.executeScript(watch);
       const actions = () => driver.actions({ async: true });

@@ -50,12 +50,15 @@ test('the buttons answer as the keys do, Finish ends it, and the poll runs again
   assert.deepEqual(await page.errors(), []);
 });
 
-test('a keyboard alone: the buttons by Tab, Enter and Space, and keys wherever the focus is', async (t) => {
+test('a keyboard alone: the buttons by Tab, Enter and Space, and keys in the poll', async (t) => {
   const page = await open(t);
   const expected = native(ranked + 'x');
   await shows(page, upto(expected, 0));
-  await page.press('Tab'); // the screen, which scrolls, takes the focus first
-  assert.equal(await page.eval(() => document.activeElement.className), 'console');
+  // The console's keys take the focus first; Firefox stops at the screen that scrolls before.
+  await page.press('Tab');
+  if (await page.eval(() => document.activeElement.className === 'console'))
+    await page.press('Tab');
+  assert.equal(await page.focused(), 'keys');
   await page.press('y');
   await shows(page, upto(expected, 1));
   await page.press('Tab');

@@ -113,14 +113,14 @@ for (const viewport of [
     await at(3);
     // Left by Escape, and again by the button.
     await page.press('Escape');
-    await page.wait(() => document.getElementById('present').hidden);
+    await page.wait(() => !document.getElementById('present').open);
     assert.equal(await page.focused(), 'present-open');
     await press(page, '#present-open');
     await at(0);
     await press(page, '#present-leave');
     await page.wait(
       () =>
-        document.getElementById('present').hidden &&
+        !document.getElementById('present').open &&
         document.activeElement?.id === 'present-open' &&
         !document.fullscreenElement,
     );

@@ -28,13 +28,15 @@ const { parse } = await load('csv-parse/sync');
 const yes = 'y'.repeat(20);
 const no = 'n'.repeat(20);
 
-// The teacher's foot of the page opened, and Hand out pressed.
+// The teacher's foot of the page opened, and Hand out pressed, once the poll has begun and the
+// page stands still.
 async function handout(page) {
+  await page.wait(() => document.getElementById('told').textContent !== '');
   await page.eval(() => {
     document.getElementById('gather').open = true;
   });
   await press(page, '#handout-open');
-  await page.wait(() => !document.getElementById('handout').hidden);
+  await page.wait(() => document.getElementById('handout').open);
 }
 
 // Each case: where the page is served and opened, and whether a phone could open it there.
@@ -78,7 +80,7 @@ for (const c of handouts) {
       }
       assert.deepEqual(await violations(page), [], 'axe-core');
       await page.press('Escape');
-      await page.wait(() => document.getElementById('handout').hidden);
+      await page.wait(() => !document.getElementById('handout').open);
       assert.equal(await page.focused(), 'handout-open');
       assert.deepEqual(await page.errors(), []);
     },
@@ -92,7 +94,7 @@ test('opened from disk, Hand out shows no code but how to serve the page', async
   assert.deepEqual(qrcodes(await page.screenshot()), []);
   assert.match(await page.text('#handout'), /python3 -m http\.server/);
   await press(page, '#handout-close');
-  await page.wait(() => document.getElementById('handout').hidden);
+  await page.wait(() => !document.getElementById('handout').open);
 });
 
 // The poll answered to its closing prompt at `url`, with `share` in place of the browser's own
