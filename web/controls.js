@@ -30,7 +30,6 @@ export function controls(section, { answer, back, again }) {
       $.progress.max = questions;
       $.progress.value = count;
       $.counted.textContent = `${count} of ${questions} answers`;
-      $.progress.setAttribute('aria-valuetext', $.counted.textContent);
     }
     $.answers.hidden = Boolean(table) || over || Boolean(failed);
     $.finish.hidden = !table || over;

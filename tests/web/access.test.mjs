@@ -68,9 +68,13 @@ for (const answers of [ranked, contradiction]) {
         .wait((w) => document.getElementById('told').textContent === w, want)
         .catch(async () => assert.equal(await told(page), want, `after ${q} answers`));
       assert.ok(want.length <= 300, `${want.length} characters to hear`);
-      assert.equal(
-        await page.eval(() => document.getElementById('progress').getAttribute('aria-valuetext')),
-        `${q} of 20 answers`,
+      // The bar drawn, and what a screen reader reads in its place, never a percentage.
+      assert.deepEqual(
+        await page.eval(() => [
+          document.getElementById('progress').ariaHidden,
+          document.getElementById('counted').textContent,
+        ]),
+        ['true', `${q} of 20 answers`],
       );
     }
   });

@@ -82,11 +82,12 @@ const journey = [
     hash: classhash,
   },
   {
-    action: 'Run a poll of your own',
+    action: 'Run a poll of your own: the focus on Yes',
     do: (page) => press(page, '#own'),
     view: 'poll',
     hash: '',
     answers: 0,
+    focus: 'yes',
   },
   { action: "the browser's Back", do: run(() => history.back()), view: 'class', hash: classhash },
   {

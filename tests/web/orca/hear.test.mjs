@@ -1,0 +1,284 @@
+// The page as a blind student and teacher take it: Orca, the screen reader, reading a headed
+// Chromium, each on an X display and a D-Bus session of this test's own, and keys pressed as a
+// keyboard presses them (xdotool), so that Orca takes them first and passes them on, or not, as
+// it does for a person. What Orca would speak is read from its debug file ("SPEECH OUTPUT"):
+// its speech server here speaks nothing aloud (agepollquiet.py). A poll answered by y and n on
+// the console and by the buttons, each answer heard with what it did, and Present's steps.
+//   AGEPOLL_WEB_PAGE=… AGEPOLL_NATIVE=… node tests/web/orca/hear.test.mjs
+import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { load, skip } from '../driver.mjs';
+import { native, questions, ranked, rows } from '../native.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const patience = 30000; // ms to wait for what Orca should say
+
+// A program on PATH, or the test skipped, saying which package brings it.
+function found(name, pkg) {
+  const run = spawnSync('sh', ['-c', `command -v ${name}`]);
+  if (run.status !== 0) skip(`${name} not found: install ${pkg}`);
+  return run.stdout.toString().trim();
+}
+
+// What the test started, each with all that it started, ended when it ends, however it ends.
+const children = [];
+function end() {
+  for (const { pid, group = true } of children.splice(0)) {
+    try {
+      process.kill(group ? -pid : pid, 'SIGKILL');
+    } catch {
+      // already ended
+    }
+  }
+}
+process.on('exit', end);
+const start = (command, args, env) => {
+  const child = spawn(command, args, { env, detached: true, stdio: 'ignore' });
+  children.push(child);
+  return child;
+};
+
+// Asks `check` every 100 ms until it gives something true, and gives that; fails after patience.
+async function until(check, what) {
+  const end = Date.now() + patience;
+  for (;;) {
+    const got = await check();
+    if (got) return got;
+    if (Date.now() > end) throw new Error(`never came: ${what}`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
+let env; // the display, the session bus and the home that Orca, Chromium and xdotool share
+let spoken; // the file of what Orca speaks, a line each (agepollquiet.py)
+let browser;
+let window; // Chromium's window on the display
+
+before(async () => {
+  for (const [name, pkg] of [
+    ['orca', 'orca'],
+    ['xdotool', 'xdotool'],
+    ['dbus-launch', 'dbus-x11'],
+    ['Xvfb', 'xvfb'],
+  ]) {
+    found(name, pkg);
+  }
+  const chromium = found('chromium', 'chromium');
+  const { default: pptr } = await load('puppeteer-core');
+  const dir = mkdtempSync(join(tmpdir(), 'agepoll-orca-'));
+  const home = join(dir, 'home');
+  const runtime = join(dir, 'run');
+  for (const d of [home, runtime]) mkdirSync(d, { recursive: true, mode: 0o700 });
+  // Xvfb names the display it found free on the descriptor given.
+  const x = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x800x24'], {
+    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+    detached: true,
+  });
+  children.push(x);
+  const display = await new Promise((done) => {
+    let text = '';
+    x.stdio[3].on('data', (data) => {
+      text += data;
+      if (text.includes('\n')) done(`:${text.trim()}`);
+    });
+  });
+  env = {
+    PATH: process.env.PATH,
+    HOME: home,
+    XDG_RUNTIME_DIR: runtime,
+    XDG_CONFIG_HOME: join(home, '.config'),
+    XDG_CACHE_HOME: join(home, '.cache'),
+    XDG_DATA_HOME: join(home, '.local/share'),
+    DISPLAY: display,
+    GTK_MODULES: 'gail:atk-bridge',
+    ACCESSIBILITY_ENABLED: '1',
+  };
+  const bus = spawnSync('dbus-launch', ['--sh-syntax'], { env }).stdout.toString();
+  env.DBUS_SESSION_BUS_ADDRESS = /DBUS_SESSION_BUS_ADDRESS='([^']*)'/.exec(bus)[1];
+  children.push({ pid: Number(/DBUS_SESSION_BUS_PID=(\d+)/.exec(bus)[1]), group: false });
+  start('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], env);
+  await until(
+    () =>
+      spawnSync(
+        'dbus-send',
+        [
+          '--session',
+          '--print-reply',
+          '--dest=org.a11y.Bus',
+          '/org/a11y/bus',
+          'org.a11y.Bus.GetAddress',
+        ],
+        { env },
+      ).status === 0,
+    'the accessibility bus',
+  );
+  // Orca's settings of this test's own: its speech by the quiet server, found on PYTHONPATH.
+  const prefs = join(dir, 'orca');
+  mkdirSync(prefs);
+  writeFileSync(
+    join(prefs, 'user-settings.conf'),
+    JSON.stringify({
+      general: { enableSpeech: true, speechServerFactory: 'agepollquiet', speechServerInfo: null },
+      profiles: { default: { profile: ['Default', 'default'] } },
+      pronunciations: {},
+      keybindings: {},
+    }),
+  );
+  spoken = join(dir, 'spoken');
+  writeFileSync(spoken, '');
+  start('orca', ['--replace', '--user-prefs', prefs, '--debug-file', join(dir, 'orca.out')], {
+    ...env,
+    PYTHONPATH: here,
+    AGEPOLL_SPOKEN: spoken,
+  });
+  await until(() => heard().includes('Screen reader on.'), 'Orca');
+  browser = await pptr.launch({
+    executablePath: chromium,
+    headless: false,
+    defaultViewport: null,
+    env,
+    args: [
+      '--force-renderer-accessibility',
+      '--window-position=0,0',
+      '--window-size=1280,800',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+      `--user-data-dir=${join(dir, 'chromium')}`,
+      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    ],
+  });
+  window = await until(() => {
+    const run = spawnSync('xdotool', ['search', '--onlyvisible', '--class', 'chromium'], { env });
+    return run.stdout.toString().trim().split('\n').filter(Boolean).pop();
+  }, "Chromium's window");
+});
+after(async () => {
+  await browser?.close();
+  end();
+});
+
+// What Orca has spoken so far, each utterance in turn.
+const heard = () => readFileSync(spoken, 'utf8').split('\n').slice(0, -1);
+
+// A key pressed as a keyboard presses it, with Chromium's window focused.
+function key(name) {
+  spawnSync('xdotool', ['windowfocus', '--sync', window], { env });
+  spawnSync('xdotool', ['key', '--clearmodifiers', name], { env });
+}
+
+// The page opened afresh in the browser's one tab, once Orca has read it (`read`, what it says
+// then), and the keyboard's focus in the page, as a click beside its heading gives it.
+async function opened(hash, read = (u) => u.startsWith('Finished loading')) {
+  const [tab] = await browser.pages();
+  await tab.goto('about:blank');
+  const since = heard().length;
+  await tab.goto(`${pathToFileURL(process.env.AGEPOLL_WEB_PAGE).href}${hash}`);
+  await until(() => heard().slice(since).some(read), 'the page read').catch((error) => {
+    throw new Error(`${error.message}; heard: ${JSON.stringify(heard().slice(since))}`);
+  });
+  const [x, y] = await tab.evaluate(() => {
+    const b = document.querySelector('h1').getBoundingClientRect();
+    return [b.right + 20, b.top + b.height / 2 + outerHeight - innerHeight].map(Math.round);
+  });
+  spawnSync('xdotool', ['mousemove', '--window', window, `${x}`, `${y}`, 'click', '1'], { env });
+  return tab;
+}
+
+// The focus given to what `selector` finds, by the page, and what Orca then says.
+async function focus(tab, selector, want) {
+  const since = heard().length;
+  await tab.evaluate((s) => document.querySelector(s).focus(), selector);
+  await until(() => heard().slice(since).some(want), `the focus on ${selector}`);
+}
+
+// Presses `name` and waits until Orca says what `want` finds among what it says then; gives
+// all it said from the key on.
+async function says(name, want, what) {
+  const since = heard().length;
+  key(name);
+  try {
+    await until(() => heard().slice(since).some(want), what);
+  } catch (error) {
+    throw new Error(`${what}; heard: ${JSON.stringify(heard().slice(since))}`, { cause: error });
+  }
+  await new Promise((done) => setTimeout(done, 300)); // what follows it at once
+  return heard().slice(since);
+}
+
+// What the page must say after `count` answers of `all`, from the native program's degrees.
+function toldafter(all, count) {
+  const asked = questions(native(all));
+  const [, first, form, second] = /^Is (\d+) (older|younger) than (\d+)\?$/.exec(asked[count - 1]);
+  const yes = all[count - 1] === 'y';
+  const before = rows(native(all.slice(0, count - 1)));
+  const now = rows(native(all.slice(0, count)));
+  const k = now.findIndex((r, p) => r.x !== before[p].x || r.y !== before[p].y);
+  const [name, field] = now[k].x !== before[k].x ? ['old', 'x'] : ['young', 'y'];
+  return (
+    `${yes ? 'Yes' : 'No'}: ${first} is ${yes ? '' : 'not '}${form} than ${second}. Person ${k}'s ` +
+    `${name} degree went from ${before[k][field]} to ${now[k][field]}, and its foot now stands ` +
+    `at ${now[k].projection} on the scale of oldness. Next: ${asked[count]}`
+  );
+}
+
+// Three answers in a row, each by the key or the control given, and all that Orca says for each.
+async function answer(ways) {
+  const spoken = [];
+  for (let q = 0; q < ways.length; q++) {
+    const want = toldafter(ranked, q + 1);
+    const said = await says(ways[q], (u) => u === want, `what answer ${q + 1} did`);
+    spoken.push(said);
+    assert.ok(!said.some((u) => /percent/.test(u)), `a percentage: ${JSON.stringify(said)}`);
+    const length = said.join(' ').length;
+    assert.ok(length <= 400, `${length} characters to hear for answer ${q + 1}`);
+  }
+  return spoken;
+}
+
+test('by y and n on the console: its keys in focus mode, and each answer heard with what it did', async () => {
+  const tab = await opened('', (u) => u.startsWith('First: '));
+  const focused = await says('Tab', (u) => u === 'Focus mode', "the console's keys");
+  assert.ok(
+    focused.some((u) => u.startsWith("The console's keys: y answers yes")),
+    focused.join(' | '),
+  );
+  const spoken = await answer([...ranked.slice(0, 3)]);
+  console.log(
+    `# heard, three answers by keys:\n${spoken.map((s) => `#   ${s.join(' | ')}`).join('\n')}`,
+  );
+  assert.equal(await tab.evaluate(() => document.getElementById('progress').value), 3);
+});
+
+test('by the buttons, Yes and No by Space', async () => {
+  const tab = await opened('', (u) => u.startsWith('First: '));
+  await focus(tab, '#keys', (u) => u === 'Focus mode');
+  await says('Tab', (u) => u.startsWith('Yes (y)'), 'Yes');
+  // Yes for the first answer, then No, from Yes by Tab, then Yes again by Shift and Tab.
+  const spoken = [await answer(['space'])];
+  await says('Tab', (u) => u.startsWith('No (n)'), 'No');
+  const no = toldafter('yn', 2);
+  spoken.push(await says('space', (u) => u === no, 'what No did'));
+  console.log(
+    `# heard, two answers by the buttons:\n${spoken.map((s) => `#   ${s.flat().join(' | ')}`).join('\n')}`,
+  );
+  assert.equal(await tab.evaluate(() => document.getElementById('progress').value), 2);
+});
+
+test("Present's Next says which person is shown, with what the class put it at", async () => {
+  const strings = [ranked, ranked, 'y'.repeat(20)];
+  const tab = await opened(`#class=${strings.join(',')}`);
+  await focus(tab, '#present-open', (u) => u.startsWith('Present'));
+  await says('Return', (u) => u.startsWith('Next'), 'Present');
+  const squares = await tab.evaluate(() =>
+    [...document.querySelectorAll('#class-squares svg')].map((s) => s.getAttribute('aria-label')),
+  );
+  const said = await says('Return', (u) => u === `2 of 6: ${squares[1]}`, 'the next person');
+  console.log(`# heard, Next in Present: ${said.join(' | ')}`);
+});
