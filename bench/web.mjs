@@ -6,9 +6,9 @@
 // on a low-end phone; the class view of 40 and of 1000 links from the click to the view drawn;
 // Present's step, from the key to the next person's square drawn; a class of 40 named links from
 // the click to its CSV made, and to its workbook; in Chromium, a class of 300 named links on a
-// CPU four times slower, as on a slow Chromebook, to the view drawn, with its longest task; Back from the click to the screen drawn again; and a class's address
-// of 1,000 and of 49,000 students (about 1 MB, the longest Firefox opens), from opening it to the
-// view drawn. Before the engines, in Node.js: each chat line that a pattern once read in time
+// CPU four times slower, as on a slow Chromebook, to the view drawn, with its longest task; Back
+// from the click to the screen drawn again; and a class's address of 1,000 and of 49,000
+// students (about 1 MB, the longest Firefox opens), from opening it to the view drawn. Before the engines, in Node.js: each chat line that a pattern once read in time
 // beyond linear, at 320 KB, against a plain line as long.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -83,7 +83,8 @@ function answer() {
               observer.observe(node, { childList: true, subtree: true, characterData: true });
             });
           Promise.all([seen(screen, times.screen), seen(figure, times.picture)]).then(done);
-          document.dispatchEvent(new KeyboardEvent('keydown', { key: 'y', bubbles: true }));
+          // As a key pressed with nothing focused, which the poll answers.
+          document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'y', bubbles: true }));
         }),
     );
   }
@@ -105,9 +106,9 @@ function showclass(text) {
   });
 }
 
-// In the page, with a class of named links drawn: from the click on Download CSV (or the
-// control `selector`) to the file made, caught where the page hands it to the browser.
-function download(selector = '#download') {
+// In the page, with a class of named links drawn: from the click on the control `selector`
+// (Download CSV or the workbook's) to the file made, caught where the page hands it to the browser.
+function download(selector) {
   const start = performance.now();
   return new Promise((done) => {
     URL.createObjectURL = (blob) => {
@@ -231,7 +232,7 @@ async function measure() {
     const page = await browser.open({ url });
     await page.wait(first);
     shown.push(await page.eval(showclass, chat));
-    kept.push(await page.eval(download));
+    kept.push(await page.eval(download, '#download'));
     sheets.push(await page.eval(download, '#download-xlsx'));
     await page.close();
   }

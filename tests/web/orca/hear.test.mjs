@@ -134,6 +134,7 @@ before(async () => {
   start('orca', ['--replace', '--user-prefs', prefs, '--debug-file', join(dir, 'orca.out')], {
     ...env,
     PYTHONPATH: here,
+    PYTHONDONTWRITEBYTECODE: '1', // nothing written beside the server's source
     AGEPOLL_SPOKEN: spoken,
   });
   await until(() => heard().includes('Screen reader on.'), 'Orca');
