@@ -222,14 +222,18 @@ function toldafter(all, count) {
   const now = rows(native(all.slice(0, count)));
   const k = now.findIndex((r, p) => r.x !== before[p].x || r.y !== before[p].y);
   const [name, field] = now[k].x !== before[k].x ? ['old', 'x'] : ['young', 'y'];
+  const next =
+    count < asked.length
+      ? `Next: ${asked[count]}`
+      : 'Every question is answered and the table is written: Finish, or any key, ends the poll.';
   return (
     `${yes ? 'Yes' : 'No'}: ${first} is ${yes ? '' : 'not '}${form} than ${second}. Person ${k}'s ` +
     `${name} degree went from ${before[k][field]} to ${now[k][field]}, and its foot now stands ` +
-    `at ${now[k].projection} on the scale of oldness. Next: ${asked[count]}`
+    `at ${now[k].projection} on the scale of oldness. ${next}`
   );
 }
 
-// Three answers in a row, each by the key or the control given, and all that Orca says for each.
+// Answers in a row, each by the key or the control given, and all that Orca says for each.
 async function answer(ways) {
   const spoken = [];
   for (let q = 0; q < ways.length; q++) {
@@ -243,18 +247,22 @@ async function answer(ways) {
   return spoken;
 }
 
-test('by y and n on the console: its keys in focus mode, and each answer heard with what it did', async () => {
+test('the whole poll by y and n on the console: its keys in focus mode, each answer heard with what it did', async () => {
   const tab = await opened('', (u) => u.startsWith('First: '));
   const focused = await says('Tab', (u) => u === 'Focus mode', "the console's keys");
   assert.ok(
     focused.some((u) => u.startsWith("The console's keys: y answers yes")),
     focused.join(' | '),
   );
-  const spoken = await answer([...ranked.slice(0, 3)]);
+  const spoken = await answer([...ranked]);
   console.log(
-    `# heard, three answers by keys:\n${spoken.map((s) => `#   ${s.join(' | ')}`).join('\n')}`,
+    `# heard, the first three answers by keys:\n` +
+      spoken
+        .slice(0, 3)
+        .map((s) => `#   ${s.join(' | ')}`)
+        .join('\n'),
   );
-  assert.equal(await tab.evaluate(() => document.getElementById('progress').value), 3);
+  assert.equal(await tab.evaluate(() => document.getElementById('progress').value), 20);
 });
 
 test('by the buttons, Yes and No by Space', async () => {
