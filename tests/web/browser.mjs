@@ -191,6 +191,17 @@ export function qrcodes(png) {
     .filter(Boolean);
 }
 
+// The QR codes in the window as soon as it shows one, or none after a few seconds: an engine
+// that paints by the CPU may show a dialog a frame before the code inside it.
+export async function windowcodes(page) {
+  const until = Date.now() + 5000;
+  for (;;) {
+    const codes = qrcodes(await page.screenshot());
+    if (codes.length || Date.now() > until) return codes;
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
 // The words of a PDF with the height of each as drawn, in points, as pdftotext -bbox reads them.
 export function pdfwords(pdf) {
   const page = reader('pdftotext', 'poppler-utils', ['-bbox', '-', '-'], pdf);

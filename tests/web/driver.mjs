@@ -292,6 +292,9 @@ async function webkit() {
           ...process.env,
           DISPLAY: display,
           GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita',
+          // Painted by the CPU, as Xvfb has no GPU: Skia's GPU painting thread, on the GL that
+          // Mesa renders in software, once crashed the page in the midst of a test.
+          WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
         })
         .build();
       const url = await service.start(patience);

@@ -16,6 +16,7 @@ import {
   paste,
   press,
   qrcodes,
+  windowcodes,
   ranked,
   rows,
   served,
@@ -64,7 +65,7 @@ for (const c of handouts) {
         url: `${address}#answers=yy`,
       });
       await handout(page);
-      const codes = qrcodes(await page.screenshot());
+      const codes = c.phone ? await windowcodes(page) : qrcodes(await page.screenshot());
       if (c.phone) {
         const box = await page.box('#handout-code svg');
         assert.ok(box.height >= 720 / 3, `the code ${box.height} px high`);
