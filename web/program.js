@@ -9,11 +9,12 @@ import { slices, turn } from './later.js';
 const slice = 8; // ms of keys taken at once before the page has its turn
 
 // An instance of the program: standard error a line at a time to the browser's console, and
-// `callbacks` for the rest.
-function instance(module, callbacks) {
+// `callbacks` for the rest; in `memory` where given, else in a memory of its own.
+function instance(module, callbacks, memory) {
   let line = '';
   return agepoll({
     noInitialRun: true,
+    ...(memory && { wasmMemory: memory }),
     instantiateWasm: (imports, receive) => {
       const made = new WebAssembly.Instance(module, imports);
       receive(made, module);
@@ -43,7 +44,11 @@ export async function compile(base64) {
   }
   const module = await WebAssembly.compile(bytes);
   const probe = await instance(module, {});
-  return { module, size: { persons: probe._persons(), questions: probe._questions() } };
+  return {
+    module,
+    pages: probe.HEAPU8.length / 65536, // of memory, that each instance takes
+    size: { persons: probe._persons(), questions: probe._questions() },
+  };
 }
 
 // Each person's degrees and projection, as the running program holds them.
@@ -60,41 +65,47 @@ const degrees = (program) =>
 // then holds, given where it wrote something. `key()` then gives the next key's byte, or null
 // while there is none, and the instance waits until `resume()`. Keys at hand are taken without
 // suspending the program, in slices between which the page has its turn. `done`: a promise of
-// the instance, once main has returned.
-export function run(compiled, { waited: told, key }) {
+// the instance, once main has returned. In `memory` where given: zeroed first, so that the
+// instance starts as fresh as in a memory of its own.
+export function run(compiled, { waited: told, key }, memory) {
   const decoder = new TextDecoder();
   let written = [];
   let cleared = false;
   let since = performance.now();
   let resume = () => {};
   const done = compiled.then(async ({ module }) => {
-    const program = await instance(module, {
-      stdout: (byte) => byte !== null && written.push(byte),
-      clear: () => {
-        written = [];
-        cleared = true;
+    if (memory) new Uint8Array(memory.buffer).fill(0);
+    const program = await instance(
+      module,
+      {
+        stdout: (byte) => byte !== null && written.push(byte),
+        clear: () => {
+          written = [];
+          cleared = true;
+        },
+        keynow() {
+          const text = written.length
+            ? decoder.decode(new Uint8Array(written), { stream: true })
+            : '';
+          told({ text, cleared, persons: text ? degrees(program) : null });
+          written = [];
+          cleared = false;
+          return performance.now() - since < slice ? (key() ?? -1) : -1;
+        },
+        key: () =>
+          new Promise((give) => {
+            const offer = () => {
+              since = performance.now();
+              const byte = key();
+              resume = byte === null ? offer : () => {};
+              if (byte !== null) give(byte);
+            };
+            if (performance.now() - since < slice) offer();
+            else turn().then(offer);
+          }),
       },
-      keynow() {
-        const text = written.length
-          ? decoder.decode(new Uint8Array(written), { stream: true })
-          : '';
-        told({ text, cleared, persons: text ? degrees(program) : null });
-        written = [];
-        cleared = false;
-        return performance.now() - since < slice ? (key() ?? -1) : -1;
-      },
-      key: () =>
-        new Promise((give) => {
-          const offer = () => {
-            since = performance.now();
-            const byte = key();
-            resume = byte === null ? offer : () => {};
-            if (byte !== null) give(byte);
-          };
-          if (performance.now() - since < slice) offer();
-          else turn().then(offer);
-        }),
-    });
+      memory,
+    );
     await program.ccall('main', 'number', [], [], { async: true });
     return program;
   });
@@ -102,24 +113,29 @@ export function run(compiled, { waited: told, key }) {
 }
 
 // A run with no screen, fed `keys` until it waits for a key with none left, or ends: the poll
-// as the page follows it (poll.js), `failed` where it could not be followed.
-export function replay(compiled, keys) {
+// as the page follows it (poll.js), `failed` where it could not be followed. Once it is done,
+// the instance runs no more: nothing resumes it.
+export function replay(compiled, keys, memory) {
   const poll = begun(keys);
   return new Promise((done, fail) => {
-    run(compiled, {
-      waited(piece) {
-        try {
-          waited(poll, piece);
-        } catch (error) {
-          poll.failed = error.message;
-        }
+    run(
+      compiled,
+      {
+        waited(piece) {
+          try {
+            waited(poll, piece);
+          } catch (error) {
+            poll.failed = error.message;
+          }
+        },
+        key() {
+          const byte = poll.failed ? null : take(poll);
+          if (byte === null) done(poll);
+          return byte;
+        },
       },
-      key() {
-        const byte = poll.failed ? null : take(poll);
-        if (byte === null) done(poll);
-        return byte;
-      },
-    }).done.then(() => {
+      memory,
+    ).done.then(() => {
       poll.over = true;
       done(poll);
     }, fail);
@@ -130,14 +146,17 @@ export function replay(compiled, keys) {
 // and `told(run)` of each, which gives false once the runs are no longer wanted. A run: the
 // student, whether its string could be decoded, what went wrong where the program could not
 // run it, the letters it took as answers, whether the poll was complete, the degrees it ended
-// with and, if complete, its table.
+// with and, if complete, its table. The runs share one memory, each done before the next
+// begins: WebKit takes milliseconds to make each memory anew, more than a run itself.
 export async function replayall(compiled, students, told) {
   const breathe = slices();
+  const { pages } = await compiled;
+  const memory = new WebAssembly.Memory({ initial: pages, maximum: pages });
   for (const student of students) {
     const bytes = keys(student.raw);
     let poll;
     try {
-      poll = await replay(compiled, bytes ?? []);
+      poll = await replay(compiled, bytes ?? [], memory);
     } catch (error) {
       console.error(error);
       poll = { ...begun(), failed: String(error.message ?? error) };

@@ -12,9 +12,11 @@ target_link_options(
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=agepoll # a fresh program for every run of the poll
   # Small, as a class view runs one a student: the poll needs little stack and no heap to speak of.
   -sTOTAL_STACK=64KB -sINITIAL_MEMORY=1MB
+  -sIMPORTED_MEMORY # given by the page where it has one spare: a class's runs share one
   # The page calls main itself, to learn when it returns: after its last awaited key.
   -sEXPORTED_RUNTIME_METHODS=ccall
-  -sENVIRONMENT=web -sINCOMING_MODULE_JS_API=[stdout,stderr,noInitialRun,instantiateWasm])
+  -sENVIRONMENT=web
+  -sINCOMING_MODULE_JS_API=[stdout,stderr,noInitialRun,instantiateWasm,wasmMemory])
 target_compile_options(agepoll_flags INTERFACE $<$<CONFIG:Release>:-Oz>) # small, for the page
 target_link_options(agepoll PRIVATE $<$<CONFIG:Release>:-Oz>)
 
