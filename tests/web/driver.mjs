@@ -72,7 +72,7 @@ function start(command, args, options) {
 }
 
 // Asks `check` every 10 ms until it gives something true, and gives that; fails after patience.
-async function until(check, what) {
+export async function until(check, what) {
   const end = Date.now() + patience;
   for (;;) {
     const got = await check();

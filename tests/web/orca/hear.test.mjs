@@ -12,11 +12,10 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { load, skip } from '../driver.mjs';
+import { load, skip, until } from '../driver.mjs';
 import { native, questions, ranked, rows } from '../native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const patience = 30000; // ms to wait for what Orca should say
 
 // A program on PATH, or the test skipped, saying which package brings it.
 function found(name, pkg) {
@@ -42,17 +41,6 @@ const start = (command, args, env) => {
   children.push(child);
   return child;
 };
-
-// Asks `check` every 100 ms until it gives something true, and gives that; fails after patience.
-async function until(check, what) {
-  const end = Date.now() + patience;
-  for (;;) {
-    const got = await check();
-    if (got) return got;
-    if (Date.now() > end) throw new Error(`never came: ${what}`);
-    await new Promise((done) => setTimeout(done, 100));
-  }
-}
 
 let env; // the display, the session bus and the home that Orca, Chromium and xdotool share
 let spoken; // the file of what Orca speaks, a line each (agepollquiet.py)
