@@ -20,37 +20,13 @@ import {
   served,
   shows,
   test,
+  toldafter,
   upto,
   violations,
 } from './browser.mjs';
 
 // The degrees the native program holds after these answers, as it prints them.
 const degrees = (answers) => rows(native(answers));
-
-// What the page must say after the answers `given` of a run that answers `all`, held to the
-// native program's degrees before and after the last answer and to its questions.
-function toldafter(all, count) {
-  const asked = questions(native(all));
-  const words = (k, answer) => {
-    const [, first, form, second] = /^Is (\d+) (older|younger) than (\d+)\?$/.exec(asked[k]);
-    return answer === 'y'
-      ? `Yes: ${first} is ${form} than ${second}`
-      : `No: ${first} is not ${form} than ${second}`;
-  };
-  const before = degrees(all.slice(0, count - 1));
-  const after = degrees(all.slice(0, count));
-  const k = after.findIndex((r, p) => r.x !== before[p].x || r.y !== before[p].y);
-  const [name, field] = after[k].x !== before[k].x ? ['old', 'x'] : ['young', 'y'];
-  const next =
-    count < 20
-      ? `Next: ${asked[count]}`
-      : 'Every question is answered and the table is written: Finish, or any key, ends the poll.';
-  return (
-    `${words(count - 1, all[count - 1])}. Person ${k}'s ${name} degree went from ` +
-    `${before[k][field]} to ${after[k][field]}, and its foot now stands at ` +
-    `${after[k].projection} on the scale of oldness. ${next}`
-  );
-}
 
 const told = (page) => page.text('#told');
 

@@ -50,6 +50,27 @@ export function rows(output) {
 export const questions = (output) =>
   [...output.matchAll(/^(Is .*\?) \(y\/n\)$/gm)].map((m) => m[1]);
 
+// What the page says after `count` answers of `all`, as words, from the native program's
+// questions and its degrees before and after the last of them.
+export function toldafter(all, count) {
+  const asked = questions(native(all));
+  const [, first, form, second] = /^Is (\d+) (older|younger) than (\d+)\?$/.exec(asked[count - 1]);
+  const yes = all[count - 1] === 'y';
+  const before = rows(native(all.slice(0, count - 1)));
+  const now = rows(native(all.slice(0, count)));
+  const k = now.findIndex((r, p) => r.x !== before[p].x || r.y !== before[p].y);
+  const [name, field] = now[k].x !== before[k].x ? ['old', 'x'] : ['young', 'y'];
+  const next =
+    count < asked.length
+      ? `Next: ${asked[count]}`
+      : 'Every question is answered and the table is written: Finish, or any key, ends the poll.';
+  return (
+    `${yes ? 'Yes' : 'No'}: ${first} is ${yes ? '' : 'not '}${form} than ${second}. Person ${k}'s ` +
+    `${name} degree went from ${before[k][field]} to ${now[k][field]}, and its foot now stands ` +
+    `at ${now[k].projection} on the scale of oldness. ${next}`
+  );
+}
+
 // The persons of printed rows at one place, in the order of the rows.
 export function together(table) {
   const byplace = new Map();

@@ -13,7 +13,7 @@ import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { load, skip, until } from '../driver.mjs';
-import { native, questions, ranked, rows } from '../native.mjs';
+import { ranked, toldafter } from '../native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -199,26 +199,6 @@ async function says(name, want, what) {
   }
   await new Promise((done) => setTimeout(done, 300)); // what follows it at once
   return heard().slice(since);
-}
-
-// What the page must say after `count` answers of `all`, from the native program's degrees.
-function toldafter(all, count) {
-  const asked = questions(native(all));
-  const [, first, form, second] = /^Is (\d+) (older|younger) than (\d+)\?$/.exec(asked[count - 1]);
-  const yes = all[count - 1] === 'y';
-  const before = rows(native(all.slice(0, count - 1)));
-  const now = rows(native(all.slice(0, count)));
-  const k = now.findIndex((r, p) => r.x !== before[p].x || r.y !== before[p].y);
-  const [name, field] = now[k].x !== before[k].x ? ['old', 'x'] : ['young', 'y'];
-  const next =
-    count < asked.length
-      ? `Next: ${asked[count]}`
-      : 'Every question is answered and the table is written: Finish, or any key, ends the poll.';
-  return (
-    `${yes ? 'Yes' : 'No'}: ${first} is ${yes ? '' : 'not '}${form} than ${second}. Person ${k}'s ` +
-    `${name} degree went from ${before[k][field]} to ${now[k][field]}, and its foot now stands ` +
-    `at ${now[k].projection} on the scale of oldness. ${next}`
-  );
 }
 
 // Answers in a row, each by the key or the control given, and all that Orca says for each.
