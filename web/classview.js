@@ -2,7 +2,9 @@
 // each student's run's end, its means and counts, and each student's name and answers as a link;
 // Present, late links added, a student taken out, the class kept as a spreadsheet, and a poll
 // of one's own. Its intents: `present()`, `add(text)`, `remove(run)` and `own()`.
-import { meancolumns, meanrows, plural, said } from './tally.js';
+import { meancolumns, meanrows, said, sentby, shown as name, unfound } from './tally.js';
+import { polladdress } from './links.js';
+import { plural } from './words.js';
 import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
 import { xlsx, xlsxname } from './xlsx.js';
@@ -47,12 +49,12 @@ export function classview(section, { present, add, remove, own }) {
     remove(drawn.counted[removing]);
   });
 
-  // `shown`: the class shown, none to hide the view; `questions`, the poll's; `link(raw)`, the
-  // address that replays a student's answers.
-  function draw(shown, questions, link) {
+  // `shown`: the class shown, none to hide the view; `questions`, the poll's; `href`, the page's
+  // address, from which a student's link replays their answers.
+  function draw(shown, questions, href) {
     section.hidden = !shown;
     if (!shown) return;
-    const { tallied, students: all, of, full } = shown;
+    const { tallied, students: all, of, full, seen } = shown;
     if (!tallied) {
       drawn = null;
       delete section.dataset.drawn;
@@ -65,19 +67,33 @@ export function classview(section, { present, add, remove, own }) {
     if (tallied === drawn) return;
     drawn = tallied;
     const { counted, persons } = tallied;
-    status.textContent = said(tallied, { shown: all.length, of, full, questions });
+    status.textContent =
+      !all.length && seen
+        ? unfound(seen)
+        : said(tallied, { shown: all.length, of, full, questions, seen: seen ?? {} });
     section.classList.toggle('empty', !counted.length);
     opener.hidden = saver.hidden = sheeter.hidden = !counted.length;
-    fill(students, counted, ({ raw, name }, k) => {
+    fill(students, counted, (run, k) => {
+      const { raw } = run;
       const li = document.createElement('li');
-      if (name) {
-        const who = document.createElement('span');
-        who.className = 'name';
-        who.textContent = name;
-        li.append(who, ' ');
+      const who = name(run);
+      if (who) {
+        li.append(
+          Object.assign(document.createElement('span'), { className: 'name', textContent: who }),
+        );
+        const by = sentby(run);
+        if (by) {
+          li.append(
+            Object.assign(document.createElement('span'), {
+              className: 'sender',
+              textContent: `, sent by ${by}`,
+            }),
+          );
+        }
+        li.append(' ');
       }
       const a = document.createElement('a');
-      a.href = link(raw);
+      a.href = polladdress(href, raw, { name: run.own, at: run.at });
       a.textContent = raw;
       const out = Object.assign(document.createElement('button'), {
         type: 'button',
@@ -85,7 +101,8 @@ export function classview(section, { present, add, remove, own }) {
         textContent: 'Remove',
       });
       out.dataset.at = k;
-      out.setAttribute('aria-label', name ? `Remove ${name}` : `Remove the link ${raw}`);
+      out.setAttribute('aria-label', who ? `Remove ${who}` : `Remove the link ${raw}`);
+
       li.append(a, ' ', out);
       return li;
     });

@@ -1,7 +1,7 @@
 // The poll's controls: its progress, the answers and Finish in one place, Back, what the poll
 // says, and the question awaited in large type for the room. Its intents: `answer(byte)`, a key
 // for the program, `back()` and `again()`.
-import { plural } from './tally.js';
+import { plural } from './words.js';
 
 export function controls(section, { answer, back, again }) {
   const $ = Object.fromEntries(

@@ -6,15 +6,35 @@ import { cancel, nextframe, nexttask } from './later.js';
 import { replayall, run } from './program.js';
 import { addressed } from './state.js';
 
+// The student's name on this device, for their next poll: in the page's local storage, and
+// nowhere else. A browser that keeps none (a private window, storage turned off) offers none.
+export const storedname = 'agepoll-name';
+export function kept() {
+  try {
+    return localStorage.getItem(storedname) || null;
+  } catch {
+    return null;
+  }
+}
+function keep(name) {
+  try {
+    if (name?.trim()) localStorage.setItem(storedname, name);
+    else localStorage.removeItem(storedname);
+  } catch {
+    // kept nowhere, as the browser keeps nothing
+  }
+}
+
 // `views`: the page's views (render.js); `update(name, ...)`: an update of the state by its
 // name, as start.js makes it.
+
 export function effects(compiled, views, update) {
   let running = null; // the poll's run of the program
 
   function start(poll) {
     cancel('address'); // the address is this poll's now, not the last one's
     running = run(compiled, {
-      waited: (piece) => update('waited', poll, piece),
+      waited: (piece) => update('waited', poll, piece, Date.now()),
       key: () => update('taken', poll),
     });
     running.done.then(
@@ -49,6 +69,7 @@ export function effects(compiled, views, update) {
     if (asked.run) start(asked.run);
     if (asked.replay) replay(asked.replay);
     if (asked.resume) running?.resume();
+    if (asked.keep !== undefined) keep(asked.keep);
     if (asked.address) write(addressed(state) ?? state.address, asked.address);
     else if (state.poll && addressed(state)) {
       nextframe('address', () => addressed(state) && write(addressed(state), 'replace'));

@@ -28,9 +28,13 @@ export const nexttask = (name, run) => wait(name, run, setTimeout, clearTimeout)
 export function turn() {
   const { port1, port2 } = new MessageChannel();
   return new Promise((next) => {
-    port1.onmessage = next;
+    port1.onmessage = () => {
+      port1.close(); // and with it the channel, which nothing holds open
+      next();
+    };
     port2.postMessage(null);
   });
+
 }
 
 // Slices of `ms` milliseconds, well within a frame even on a slow phone: the function made

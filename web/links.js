@@ -1,14 +1,12 @@
-// The page's addresses: a poll's answers in #answers=, and a class's in #class= with its
-// students' names. Every address is read in time linear in its length, a class's no further
-// than the students it shows, and every address the page writes stays within what a browser
-// keeps.
+// The page's addresses: a poll's answers in #answers=, with the name its student signed it with
+// and the moment it was finished; and a class's in #class=, with what the paste said of each
+// student. Every address is read in time linear in its length, a class's no further than the
+// students it shows, and every address the page writes stays within what a browser keeps.
 export const most = 1000; // students in one class view
 export const longest = 1024 * 1024; // characters in an address: Firefox keeps no longer one
 
 // The page's own address, without the part after #.
 export const pagebase = (href) => href.split('#')[0];
-
-export const polladdress = (href, letters) => `${pagebase(href)}#answers=${letters}`;
 
 // A text that holds no half of a pair of UTF-16 surrogates, each such half written as U+FFFD,
 // as UTF-8 writes it.
@@ -16,46 +14,123 @@ export const whole = (text) =>
   text.toWellFormed?.() ??
   text.replace(/[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g, '\ufffd');
 
-// A student's string of answers as an address holds it: what a browser would percent-encode
-// there, and the separators of a class's address, encoded; the bytes it gives are the same.
+// Percent-encoding undone, or null where it cannot be.
+export function decoded(text) {
+  try {
+    return decodeURIComponent(text);
+  } catch {
+    return null;
+  }
+}
+
+// A moment as a link holds it, to the second in UTC (20261224T101922Z), and back: null for none
+// or for what is no such moment.
+export function stamp(ms) {
+  if (ms === null || ms === undefined || !Number.isFinite(ms)) return '';
+  const iso = new Date(ms).toISOString(); // 2026-12-24T10:19:22.000Z
+  return `${iso.slice(0, 19).replace(/[-:]/g, '')}Z`;
+}
+export function unstamp(text) {
+  const m = /^(\d{4})(\d{2})(\d{2})T(\d{2})(\d{2})(\d{2})Z$/.exec(text ?? '');
+  if (!m) return null;
+  const [y, mo, d, h, mi, s] = m.slice(1).map(Number);
+  const ms = Date.UTC(y, mo - 1, d, h, mi, s);
+  return stamp(ms) === text ? ms : null; // no 31 February
+}
+
+// A name as a link holds it: every character but letters, digits and the hyphen encoded, so
+// that no chat or mail program takes the punctuation after it for the prose around the link.
+const component = (text) =>
+  encodeURIComponent(whole(text)).replace(
+    /[!'()*._~]/g,
+    (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`,
+  );
+
+// A poll's link from its answers' letters, with the student's name and the moment it was
+// finished where it has them.
+export function polladdress(href, letters, { name = null, at = null } = {}) {
+  const signed = name?.trim() ? `&name=${component(name.trim())}` : '';
+  const finished = stamp(at) ? `&at=${stamp(at)}` : '';
+  return `${pagebase(href)}#answers=${letters}${signed}${finished}`;
+}
+
+// What follows #answers= in a link: its raw answers up to the first &, and the name and moment
+// after them, where it holds them (null where not, or where they cannot be read).
+export function linked(text) {
+  const [raw, ...rest] = text.split('&');
+  let own = null;
+  let at = null;
+  for (const part of rest) {
+    if (part.startsWith('name=')) own = whole(decoded(part.slice(5)) ?? '').trim() || null;
+    else if (part.startsWith('at=')) at = unstamp(part.slice(3));
+  }
+  return { raw, own, at };
+}
+
+// A student's string of answers as a class's address holds it: what a browser would
+// percent-encode there, and the separators of a class's address, encoded; the bytes it gives are
+// the same.
 const answers = (raw) =>
   whole(raw).replace(/[^\x21-\x7e]|[",<>`&#]/gu, (c) =>
     [...new TextEncoder().encode(c)]
       .map((b) => `%${b.toString(16).toUpperCase().padStart(2, '0')}`)
       .join(''),
   );
-const name = (text) => encodeURIComponent(whole(text ?? ''));
 
-// The part of a class's address after #class=: its students' answers, and where any has a name
-// (or where the answers alone could be read as no student at all), the names in the same order.
-function classpart(students) {
+// The lists of a class's address after its students' answers, each a value a student in the same
+// order: what the paste said of their sender (the name, the mail's address, the message's date,
+// and how it was read: `w`, from words alone, or `q`, quoted in a reply), and the link's own name
+// and moment. A list that no student has a value in is left out.
+const text = { write: (v) => v ?? '', read: (v) => v || null };
+const moment = { write: stamp, read: unstamp };
+const lists = [
+  { key: 'names', field: 'name', ...text },
+  { key: 'signed', field: 'own', ...text },
+  { key: 'at', field: 'at', ...moment },
+  { key: 'mails', field: 'mail', ...text },
+  { key: 'dates', field: 'date', ...moment },
+  {
+    key: 'read',
+    field: 'how',
+    write: (v) => v ?? '',
+    read: (v) => (v === 'w' || v === 'q' ? v : ''),
+  },
+];
+const value = (list, student) => list.write(student[list.field]);
+
+// The lists that these students need: any that one of them has a value in, and the names where
+// the answers alone could be read as no student at all (one student with none).
+const needed = (students) =>
+  lists.filter(
+    (list) =>
+      students.some((s) => value(list, s)) ||
+      (list.key === 'names' && students.length === 1 && !answers(students[0].raw)),
+  );
+
+export function classaddress(href, students) {
   const part = students.map(({ raw }) => answers(raw)).join(',');
-  const named = students.some((s) => s.name) || (students.length === 1 && !part);
-  return named ? `${part}&names=${students.map((s) => name(s.name)).join(',')}` : part;
+  const more = needed(students)
+    .map((list) => `&${list.key}=${students.map((s) => component(value(list, s))).join(',')}`)
+    .join('');
+  return `${pagebase(href)}#class=${part}${more}`;
 }
 
-export const classaddress = (href, students) => `${pagebase(href)}#class=${classpart(students)}`;
-
 // How many of `students`, from the first, a class's address can hold: at most `most`, and no
-// more than keep it within `longest` characters.
+// more than keep it within `longest` characters, with every list that any of them needs.
 export function fitting(href, students) {
-  let length = `${pagebase(href)}#class=&names=`.length;
+  const first = students.slice(0, most);
+  const used = needed(first);
+  let length = `${pagebase(href)}#class=`.length;
+  for (const list of used) length += `&${list.key}=`.length;
   let count = 0;
-  for (const { raw, name: who } of students.slice(0, most)) {
-    length += answers(raw).length + name(who).length + (count ? 2 : 0);
+  for (const s of first) {
+    length += answers(s.raw).length + (count ? 1 + used.length : 0); // and a comma a list
+    for (const list of used) length += component(value(list, s)).length;
     if (length > longest) break;
     count++;
   }
   return count;
 }
-
-const decoded = (text) => {
-  try {
-    return decodeURIComponent(text);
-  } catch {
-    return '';
-  }
-};
 
 // Up to `count` of the pieces of `text` between `separator`s, and how many pieces it holds.
 function pieces(text, separator, count) {
@@ -71,32 +146,35 @@ function pieces(text, separator, count) {
   }
 }
 
-// What an address names: a class's students (each string of answers with its name, or null),
-// the first `most` of `of`; or a poll's raw answers (the string after #answers=), none for a
-// fresh poll.
+// What an address names: a class's students, the first `most` of `of`, each with what the paste
+// said of them; or a poll's raw answers, none for a fresh poll, and the name and moment its link
+// holds.
 export function named(href) {
   const hash = href.includes('#') ? href.slice(href.indexOf('#')) : '';
   if (hash.startsWith('#class=')) {
-    const part = hash.slice('#class='.length);
-    const at = part.indexOf('&names=');
-    const names = at < 0 ? '' : part.slice(at + '&names='.length);
-    if (at < 0 && !part) return { students: [], of: 0 };
-    const { found, of } = pieces(at < 0 ? part : part.slice(0, at), ',', most);
-    const who = pieces(names, ',', found.length).found;
-    return {
-      students: found.map((raw, k) => ({ raw, name: decoded(who[k] ?? '') || null })),
-      of,
-    };
+    const [part, ...rest] = hash.slice('#class='.length).split('&');
+    if (!rest.length && !part) return { students: [], of: 0 };
+    const { found, of } = pieces(part, ',', most);
+    const given = new Map(
+      rest.map((p) => [p.slice(0, p.indexOf('=')), p.slice(p.indexOf('=') + 1)]),
+    );
+    const students = found.map((raw) => ({ raw }));
+    for (const list of lists) {
+      const values = pieces(given.get(list.key) ?? '', ',', found.length).found;
+      students.forEach((s, k) => {
+        s[list.field] = list.read(whole(decoded(values[k] ?? '') ?? ''));
+      });
+    }
+    return { students, of };
   }
-  return { answers: hash.startsWith('#answers=') ? hash.slice('#answers='.length) : '' };
+  if (!hash.startsWith('#answers=')) return { answers: '', own: null, at: null };
+  const { raw, own, at } = linked(hash.slice('#answers='.length));
+  return { answers: raw, own, at };
 }
 
 // The bytes of one string of answers as the program takes them, or null when it cannot be
 // decoded.
 export function keys(raw) {
-  try {
-    return new TextEncoder().encode(decodeURIComponent(raw));
-  } catch {
-    return null;
-  }
+  const text = decoded(raw);
+  return text === null ? null : new TextEncoder().encode(text);
 }

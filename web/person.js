@@ -1,7 +1,7 @@
 // One person as the class put it: a disc at each place where students' answers put it, in the
 // unit square, and at each projection they give it, on the ruler below, each disc's area growing
 // with the students' number from a radius of 4 to 14; and a cross at the class's mean in both.
-import { plural, decimals } from './tally.js';
+import { decimals, plural } from './words.js';
 import { ruler, square, svgel as el } from './dom.js';
 
 // Where things stand, in the picture's units: the class view's squares, small side by side,

@@ -14,12 +14,15 @@ export const begun = (keys = [], goal = null) => ({
   table: null, // the table's rows as printed
   keys: [...keys], // every key fed to the run, those it has taken and those to come
   next: 0, // how many of them it has taken
+  fed: keys.length, // how many of them came before any that a person types
   taken: null, // the byte it took last
   settled: false, // at a wait for a key with none of those fed left
   over: false,
   failed: null, // what went wrong, in words
   told: '', // what became of the link sent, copied or shared
   goal,
+  name: null, // the name its student signs its link with
+  at: null, // the moment it was finished, ms
   undone: null, // the answer that a Back took off the poll before, and where it stood
 });
 

@@ -31,14 +31,15 @@ export function page(doc, intents) {
     const { poll, size, address } = state;
     stage.hidden = !poll;
     views.gather.draw(Boolean(poll));
-    views.class.draw(state.class, size?.questions, (raw) => polladdress(address, raw));
+    views.class.draw(state.class, size?.questions, address);
+
     views.present.draw(state.class);
     views.handout.draw(state.handout, address);
     if (!poll) return;
     views.screen.draw(poll.screen);
     views.controls.draw(poll, size?.questions);
     if (poll.settled) views.picture.tell(toldof(poll));
-    views.results.draw(poll, letters(poll), polladdress(address, letters(poll)));
+    views.results.draw(poll, letters(poll), polladdress(address, letters(poll), poll));
   }
 
   // The focus on what the state asked for, by the name of the view that holds it or of its part.

@@ -1,14 +1,19 @@
 // The results: first what sends them on, a link that holds the answers written out, to copy, to
 // share where the browser can and else to send by mail or WhatsApp; then the table as the
 // program wrote it and the answers given; and on paper a QR code of the link, to open them again
-// with a phone. Its intent: `told(said)`, what became of the link copied or shared.
+// with a phone. The link holds the name the student gives it and the moment the poll was
+// finished. Its intents: `told(said)`, what became of the link copied or shared, and
+// `sign(name)`, the name given.
 import { tablerow } from './dom.js';
 import { qrcodeof } from './qr.js';
+import { when } from './words.js';
 
-export function results(section, { told }) {
+export function results(section, { told, sign }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [send, rows, given, address, written, spelled, said, sharing, mail, whatsapp, code] = [
+  const [send, whose, signer, rows, given, address, written, spelled, said, sharing, mail] = [
     'send',
+    'whose',
+    'signer',
     'rows',
     'given',
     'address',
@@ -17,9 +22,9 @@ export function results(section, { told }) {
     'copied',
     'share',
     'mail',
-    'whatsapp',
-    'replay-code',
   ].map(find);
+  const [whatsapp, code] = ['whatsapp', 'replay-code'].map(find);
+  signer.addEventListener('input', () => sign(signer.value));
   // A tap on the link written out selects it whole, to copy by hand, once the browser has put
   // the caret where the tap was.
   const whole = () => setTimeout(() => written.setSelectionRange(0, written.value.length));
@@ -52,13 +57,32 @@ export function results(section, { told }) {
     }
   });
   let drawn = null; // the table shown
+  let linked = null; // the link shown
 
   // `poll.table`: each row's five numbers as the program printed them, once it has;
-  // `poll.answered`: each question with the letter that answered it; `href` the link to them.
+  // `poll.answered`: each question with the letter that answered it; `poll.name` and `poll.at`,
+  // whose it is and when it was finished; `href` the link to them.
   function draw(poll, letters, href) {
     section.hidden = !poll.table;
     said.textContent = poll.told;
-    if (!poll.table || poll.table === drawn) return;
+    if (!poll.table) return;
+    // The name as given, but while it is being typed: the field is the student's then.
+    if (document.activeElement !== signer) signer.value = poll.name ?? '';
+    const name = poll.name?.trim();
+    const finished = poll.at === null ? null : when(poll.at);
+    whose.hidden = !name && !finished;
+    whose.textContent =
+
+      name && finished
+        ? `${name}, finished ${finished}.`
+        : name
+          ? `${name}.`
+          : finished
+            ? `Finished ${finished}.`
+            : '';
+
+    if (href !== linked) link(href);
+    if (poll.table === drawn) return;
     drawn = poll.table;
     rows.replaceChildren(...poll.table.map(tablerow));
     given.replaceChildren(
@@ -68,6 +92,12 @@ export function results(section, { told }) {
         return li;
       }),
     );
+    spelled.textContent = letters;
+  }
+
+  // The link everywhere it is written, sent and drawn.
+  function link(href) {
+    linked = href;
     written.value = href;
     // A phone's own Share where the browser has one, else links that need no secure context.
     const shares = Boolean(navigator.share);
@@ -76,7 +106,6 @@ export function results(section, { told }) {
     const body = encodeURIComponent(href);
     mail.href = `mailto:?subject=${encodeURIComponent('agepoll: my answers')}&body=${body}`;
     whatsapp.href = `https://wa.me/?text=${body}`;
-    spelled.textContent = letters;
     address.textContent = href; // for paper, where a link cannot be followed
     code.replaceChildren(qrcodeof(href));
   }

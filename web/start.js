@@ -2,16 +2,15 @@
 // changes: an update by its name (state.js), then the page drawn from the state (render.js),
 // then what the update asks of the world (effects.js). The browser's events and the views'
 // intents are updates, and so is all that the program's runs report.
-import { effects } from './effects.js';
-import { slices } from './later.js';
-import { links } from './chat.js';
+import { read } from './chat.js';
+import { effects, kept } from './effects.js';
 import { most } from './links.js';
 import { compile } from './program.js';
 import { page } from './render.js';
 import { initial, updates } from './state.js';
 import { listen } from './terminal.js';
 
-const state = initial();
+const state = initial({ name: kept() });
 const compiled = compile(document.getElementById('agepoll-wasm').textContent);
 
 function update(name, ...args) {
@@ -21,27 +20,20 @@ function update(name, ...args) {
   after(state, asked);
 }
 
-// The links in a paste, read in slices: the first that a class can show, and how many there were.
-async function read(text) {
-  const students = [];
-  let of = 0;
-  const breathe = slices();
-  for (const link of links(text)) {
-    if (of++ < most) students.push(link);
-    await breathe();
-  }
-  return { students, of };
-}
-
 const views = page(document, {
   answer: (byte) => update('typed', [byte]),
   back: () => update('back'),
   again: () => update('fresh', false),
   told: (said) => update('told', state.poll, said),
+  sign: (name) => update('signed', state.poll, name),
   handout: () => update('handedout', true),
   close: () => update('handedout', false),
-  gather: (text) => read(text).then(({ students, of }) => update('gathered', students, of)),
-  add: (text) => read(text).then(({ students, of }) => update('added', students, of)),
+  gather: (text) =>
+    read(text, [], most).then(({ students, of, seen }) => update('gathered', students, of, seen)),
+  add: (text) =>
+    read(text, state.class.students, most).then(({ students, of, seen }) =>
+      update('added', students, of, seen),
+    ),
   remove: (run) => update('removed', run),
   present: () => update('presented', 0),
   step: (by) => update('presented', state.class.present.at + by),

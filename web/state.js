@@ -4,12 +4,15 @@
 // changed; otherwise it may ask for what must be done once: `run`, the poll to run the program
 // for; `replay`, the class to run its students for; `resume`, keys for the poll's program;
 // `address`, 'push' or 'replace', the page's address to write at once; `focus`, where the focus
-// goes; and `fullscreen`, to enter (true) or leave (false).
-import { classaddress, fitting, keys, most, named, pagebase } from './links.js';
+// goes; `fullscreen`, to enter (true) or leave (false); and `keep`, the student's name to keep on
+// this device for their next poll.
+import { classaddress, fitting, keys, most, named, pagebase, polladdress } from './links.js';
 import { begun, letters, take, waited as follow } from './poll.js';
-import { known, tally } from './tally.js';
+import { tally } from './tally.js';
 
-export const initial = () => ({
+// `name`: the name a student gave last on this device, offered for their next poll.
+export const initial = ({ name = null } = {}) => ({
+  name,
   size: null, // the program's number of persons and of questions, once it is compiled
   address: null, // the address the page stands at, followed or written, or is about to
   poll: null, // the poll under way, or over; none while a class is shown
@@ -17,16 +20,18 @@ export const initial = () => ({
   handout: false, // whether the page's code is shown, for the class's phones
 });
 
-// A fresh poll in place of what was shown, fed these bytes first.
-function polled(state, bytes = [], goal = null) {
-  state.poll = begun(bytes, goal);
+// A fresh poll in place of what was shown, fed these bytes first, signed with `name` and, where
+// a link gives one, finished at the moment `at`.
+function polled(state, bytes = [], goal = null, name = state.name, at = null) {
+  state.poll = { ...begun(bytes, goal), name, at };
   state.class = null;
   return { run: state.poll };
 }
 
 // A class of these students in place of what was shown, as many as its address can hold, of
-// `of` given; `runs`, the runs of the first of them, where they were run already.
-function classed(state, students, of, runs = []) {
+// `of` given; `runs`, the runs of the first of them, where they were run already; `seen`, what
+// the paste held beside them.
+function classed(state, students, of, runs = [], seen = null) {
   const count = fitting(state.address, students);
   state.poll = null;
   state.class = {
@@ -34,6 +39,7 @@ function classed(state, students, of, runs = []) {
     of,
     full: count < Math.min(students.length, most), // the address could hold no more
     runs: runs.slice(0, count), // each student's run so far, in order
+    seen, // what the paste that they came in held beside its links
     tallied: null, // once all are run
     present: null, // the step presented, { at, full }, and whether in full screen
   };
@@ -58,9 +64,12 @@ export const updates = {
   opened(state, href) {
     if (href === state.address) return false;
     state.address = href;
-    const { students, of, answers } = named(href);
-    if (!students) return polled(state, keys(answers) ?? []);
-    return { ...classed(state, students, of), address: 'replace' };
+    const { students, of, answers, own, at } = named(href);
+    if (students) return { ...classed(state, students, of), address: 'replace' };
+    const bytes = keys(answers) ?? [];
+    // A link's answers are its student's, under its own name or none: the name kept on this
+    // device is offered only for a poll of one's own.
+    return polled(state, bytes, null, bytes.length ? own : (own ?? state.name), at);
   },
 
   // The address written by the page.
@@ -77,11 +86,16 @@ export const updates = {
     return { resume: poll };
   },
 
-  // The program of `poll` waits for a key, having written `piece` since it last waited.
-  waited(state, poll, piece) {
+  // The program of `poll` waits for a key, having written `piece` since it last waited, at the
+  // moment `now` (ms): where a person's key has just finished the poll, the moment it was.
+  waited(state, poll, piece, now) {
     if (state.poll !== poll || poll.failed) return false; // a run that another replaced
     try {
-      return follow(poll, piece) && {};
+      const changed = follow(poll, piece);
+      if (poll.table && poll.at === null && poll.next > poll.fed) {
+        poll.at = Math.floor(now / 1000) * 1000;
+      }
+      return changed && {};
     } catch (error) {
       // The page and the program do not agree: the poll stops here, and says so.
       console.error(error, error.cause ?? '');
@@ -118,7 +132,7 @@ export const updates = {
     if (!poll.settled && poll.goal === null) return false;
     const kept = (poll.settled ? letters(poll) : poll.goal).slice(0, -1);
     const undone = poll.answered[kept.length];
-    const asked = polled(state, bytes(kept), kept);
+    const asked = polled(state, bytes(kept), kept, poll.name);
     state.poll.undone = undone ? { ...undone, at: kept.length } : null;
     return asked;
   },
@@ -136,16 +150,25 @@ export const updates = {
     return {};
   },
 
-  // The class of the links pasted, `of` them, the poll a step back.
-  gathered(state, students, of) {
-    return { ...classed(state, students, of), address: 'push', focus: 'class' };
+  // The name a student gives their poll's link, kept for their next poll.
+  signed(state, poll, name) {
+    if (state.poll !== poll) return false;
+    poll.name = name;
+    state.name = name;
+    return { keep: name };
+  },
+
+  // The class of the links pasted, `of` them, the poll a step back; `seen`, what the paste held
+  // beside them.
+  gathered(state, students, of, seen) {
+    return { ...classed(state, students, of, [], seen), address: 'push', focus: 'class' };
   },
 
   // Links that came late, joined to the class shown, which is not run again.
-  added(state, students, of) {
+  added(state, students, of, seen) {
     const { students: were, runs } = state.class;
     return {
-      ...classed(state, [...were, ...students], were.length + of, runs),
+      ...classed(state, [...were, ...students], were.length + of, runs, seen),
       address: 'replace',
     };
   },
@@ -158,11 +181,12 @@ export const updates = {
   },
 
   // A student taken out of the class, as their run names them: with all their links, where
-  // they have a name.
+  // they are known by a name or an address.
   removed(state, run) {
     const shown = state.class;
-    const keep = (r) => (run.name ? !r.name || known(r.name) !== known(run.name) : r !== run);
-    const kept = shown.runs.map(keep);
+    const { keys } = shown.tallied;
+    const whose = keys.get(run);
+    const kept = shown.runs.map((r) => (whose ? keys.get(r) !== whose : r !== run));
     shown.students = shown.students.filter((_, k) => kept[k]);
     shown.runs = shown.runs.filter((_, k) => kept[k]);
     shown.of -= kept.filter((k) => !k).length;
@@ -209,5 +233,5 @@ export function addressed(state) {
   const { poll, address } = state;
   if (state.class) return classaddress(address, state.class.students);
   if (!poll?.settled || !(poll.answered.length || address.includes('#'))) return null;
-  return `${pagebase(address)}#answers=${letters(poll)}`;
+  return polladdress(address, letters(poll), poll);
 }

@@ -13,12 +13,15 @@ import {
   rows,
   screen,
   shows,
+  stamped,
   test,
   titles,
   upto,
 } from './browser.mjs';
 
-const hash = (page) => page.eval(() => location.hash);
+// The address's part after #, without the moment that a poll finished by a person's key holds.
+const hash = (page) => page.eval(() => location.hash.replace(/&at=\d{8}T\d{6}Z$/, ''));
+const unstamped = (want) => location.hash.replace(/&at=\d{8}T\d{6}Z$/, '') === want;
 const entries = (page) => page.eval(() => history.length);
 
 // The poll as the page shows it after these answers: the screen, the progress, the address and
@@ -39,7 +42,10 @@ async function at(page, answers, what) {
   // No answer at all is the page's own address, or one that holds no answer; the address
   // follows with the frame.
   try {
-    await page.wait((want) => (location.hash || '#answers=') === want, `#answers=${answers}`);
+    await page.wait(
+      (want) => (location.hash.replace(/&at=\d{8}T\d{6}Z$/, '') || '#answers=') === want,
+      `#answers=${answers}`,
+    );
   } catch {
     assert.equal((await hash(page)) || '#answers=', `#answers=${answers}`, `${what}: address`);
   }
@@ -50,14 +56,16 @@ test('after every answer the address holds the answers so far, in place of the l
   await shows(page, upto(native(ranked), 0));
   const before = await entries(page);
   assert.equal(await hash(page), '');
+  const from = Date.now();
   for (let q = 0; q < 20; q++) {
     await page.press(ranked[q]);
     await answered(page, q + 1);
-    await page.wait((want) => location.hash === want, `#answers=${ranked.slice(0, q + 1)}`);
+    await page.wait(unstamped, `#answers=${ranked.slice(0, q + 1)}`);
   }
   assert.equal(await entries(page), before, "the browser's Back would step through answers");
   await page.press('x');
-  assert.equal(await hash(page), `#answers=${ranked}`);
+  // With the moment the last answer finished it, once that is given.
+  assert.equal(stamped(await page.eval(() => location.hash), from), `#answers=${ranked}`);
 });
 
 test('a reload comes back at the same question with the same picture and progress', async (t) => {
@@ -116,7 +124,8 @@ test('Back takes the last answer back, during the poll and at the closing prompt
   await page.wait(() => document.getElementById('status').textContent === 'The poll is over.');
   assert.equal(await page.hidden('#back'), true);
   assert.equal(await screen(page), native(`${ranked}x`));
-  await page.wait((want) => location.hash === want, `#answers=${ranked}`); // with the frame
+  await page.wait(unstamped, `#answers=${ranked}`); // with the frame
+
   assert.deepEqual(await page.errors(), []);
 });
 

@@ -101,6 +101,19 @@ export async function open(t, { url = pageurl(), ...options } = {}) {
 
 export const screen = (page) => page.text('#screen');
 
+// A poll's link, or its address's part after #, as the page gives it once a person's key has
+// finished the poll: the same without its moment, which must lie between `from` (ms) and now.
+export function stamped(link, from) {
+  const m = /&at=(\d{4})(\d\d)(\d\d)T(\d\d)(\d\d)(\d\d)Z$/.exec(link);
+  if (!m) throw new Error(`no moment at the end of ${link}`);
+  const [y, mo, d, h, mi, s] = m.slice(1).map(Number);
+  const at = Date.UTC(y, mo - 1, d, h, mi, s);
+  if (at < Math.floor(from / 1000) * 1000 || at > Date.now()) {
+    throw new Error(`${link} finished at ${new Date(at).toISOString()}, not since ${from}`);
+  }
+  return link.slice(0, m.index);
+}
+
 // Waits until the screen shows exactly `text`.
 export async function shows(page, text) {
   try {

@@ -248,7 +248,8 @@ test('by a paste: the links among a chat log, and the address holds them', async
       ['4', '0', '1', '0', '0 of 5 (0%)'],
     ],
     status:
-      '5 students. 2 earlier links were replaced by a later one from the same name: Eve. ' +
+      '5 students. 2 earlier links were replaced by a later one of the same student: Eve (2 ' +
+      'links). ' +
       '1 link with fewer than 20 answers was left out: Dan: 4 of 20 answers.',
   });
   assert.equal(
@@ -332,23 +333,32 @@ test(
     await watch(page);
     const text = hostile.join('\n');
     const copies = Math.ceil((20 * 1024 * 1024) / text.length);
-    // Pasted as a browser pastes, the paste's own task told before the tasks that follow it.
+    // Pasted as a browser pastes, the paste's own task told before the tasks that follow it; each
+    // copy's link from a student of its own, as the same link from one is one sending.
     const held = await page.eval(
       ({ text, copies }) => {
         document.getElementById('gather').open = true;
         const data = new DataTransfer();
-        data.setData('text/plain', Array(copies).fill(text).join('\n'));
+        const all = Array.from({ length: copies }, (_, k) => text.replace('Eve:', `Eve ${k}:`));
+        data.setData('text/plain', all.join('\n'));
         const box = document.getElementById('links');
         box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));
-        return [box.value, document.getElementById('links-held').textContent];
+        return [
+          box.value,
+          document.getElementById('links-held').textContent,
+          all.join('\n').length,
+        ];
       },
       { text, copies },
     );
     assert.deepEqual(held, [
       '',
-      `A paste of ${(copies * (text.length + 1) - 1).toLocaleString('en')} characters is held ` +
+      `A paste of ${held[2].toLocaleString('en')} characters is held ` +
         'here, not shown; Show the class reads it.',
+      held[2],
     ]);
+    assert.ok(held[2] >= 20 * 1024 * 1024, `${held[2]} characters`);
+
     await page.eval(async () => {
       await new Promise((done) => setTimeout(done, 200));
       window.agepollTasks = [];

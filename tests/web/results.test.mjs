@@ -6,12 +6,14 @@ import {
   native,
   open,
   over,
+  press,
   pageurl,
   questions,
   ranked,
   rows,
   screen,
   shows,
+  stamped,
   test,
   upto,
 } from './browser.mjs';
@@ -46,6 +48,7 @@ function expected(bytes, answers) {
 
 test('the table, the answers given and the link, with stray keys that answer nothing', async (t) => {
   const page = await open(t);
+  const from = Date.now();
   const keys = [];
   for (let q = 0; q < 20; q++) keys.push(q % 3 ? '' : 'Shift+Y', 'Enter', contradiction[q]);
   for (const key of keys.filter(Boolean)) await page.press(key);
@@ -61,7 +64,7 @@ test('the table, the answers given and the link, with stray keys that answer not
   assert.deepEqual(got.cells, want.cells);
   assert.deepEqual(got.given, want.given);
   assert.equal(got.given[4], 'Is 0 younger than 1? yes');
-  assert.equal(got.link, want.link);
+  assert.equal(stamped(got.link, from), want.link);
   assert.deepEqual(await page.errors(), []);
 });
 
@@ -127,3 +130,60 @@ test(
     assert.equal(await screen(page), native(ranked + 'x'));
   },
 );
+
+// The results' name and link as the page shows them.
+const signing = (page) =>
+  page.eval(() => ({
+    field: document.getElementById('signer').value,
+    whose: document.getElementById('whose').textContent,
+    link: document.getElementById('written').value,
+  }));
+
+test('the name a student gives goes into the link, which shows it again, and is offered next time', async (t) => {
+  const page = await open(t);
+  const from = Date.now();
+  for (const key of ranked) await page.press(key);
+  await page.wait(() => !document.getElementById('results').hidden);
+  const before = await signing(page);
+  assert.equal(before.field, '', 'a name before one was given');
+  assert.match(before.whose, /^Finished \d{1,2} [A-Z][a-z]{2} \d{4}, \d\d:\d\d:\d\d\.$/);
+  // Typed as a person types it, a name of punctuation that prose would take from a link.
+  await press(page, '#signer');
+  for (const key of "O'Brien, Dev (7b).") await page.press(key);
+  const signed = await page.wait(
+    () => document.getElementById('written').value.includes('&name='),
+    undefined,
+    'the name in the link',
+  );
+  assert.ok(signed);
+  const after = await signing(page);
+  const link = stamped(after.link, from);
+  assert.equal(link, `${pageurl()}#answers=${ranked}&name=O%27Brien%2C%20Dev%20%287b%29%2E`);
+  assert.match(after.whose, /^O'Brien, Dev \(7b\)\., finished \d/);
+  await page.wait(
+    (want) => location.href === want,
+    after.link,
+    'the address with the name and the moment',
+  );
+  // A fresh poll on this device offers the name again, kept across a reload.
+  await press(page, '#finish');
+  await over(page);
+  await press(page, '#again');
+  await page.reload();
+  await shows(page, upto(native(contradiction), 0));
+  for (const key of contradiction) await page.press(key);
+  await page.wait(() => !document.getElementById('results').hidden);
+  assert.equal((await signing(page)).field, "O'Brien, Dev (7b).");
+  assert.deepEqual(await page.errors(), []);
+  await page.close(); // an engine may show one page at a time
+  // The link opened elsewhere shows the same name and moment, and the same results; a link
+  // without a name shows none, not the one offered on this device.
+  const other = await open(t, { url: after.link });
+  await shows(other, native(ranked));
+  await other.wait(() => !document.getElementById('results').hidden);
+  assert.deepEqual(await signing(other), after);
+  await other.close();
+  const nameless = await open(t, { url: `${pageurl()}#answers=${ranked}` });
+  await nameless.wait(() => !document.getElementById('results').hidden);
+  assert.equal((await signing(nameless)).field, '');
+});

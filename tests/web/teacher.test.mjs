@@ -20,6 +20,7 @@ import {
   ranked,
   rows,
   served,
+  stamped,
   test,
   violations,
   workbook,
@@ -98,9 +99,9 @@ test('opened from disk, Hand out shows no code but how to serve the page', async
   await page.wait(() => !document.getElementById('handout').open);
 });
 
-// The poll answered to its closing prompt at `url`, with `share` in place of the browser's own
-// Web Share, as a phone has it, or none where it is null.
-async function answered(t, { url = pageurl(), share = null, viewport } = {}) {
+// The poll answered to its closing prompt at `url` with `answers`, with `share` in place of the
+// browser's own Web Share, as a phone has it, or none where it is null.
+async function answered(t, { url = pageurl(), share = null, viewport, answers = ranked } = {}) {
   const page = await open(t, { url, viewport });
   await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
   if (share !== null) {
@@ -117,25 +118,28 @@ async function answered(t, { url = pageurl(), share = null, viewport } = {}) {
       });
     }, share);
   }
-  for (const key of ranked) await page.press(key);
+  for (const key of answers) await page.press(key);
   await page.wait(() => !document.getElementById('results').hidden);
   return page;
 }
 
 test("Share where the browser can share, the page's address with the answers", async (t) => {
+  const from = Date.now();
   const page = await answered(t, { share: true });
   assert.equal(await page.hidden('#share'), false);
   assert.equal(await page.hidden('#mail'), true);
   await press(page, '#share');
   await page.wait(() => window.agepollShared.length === 1);
   const [shared] = await page.eval(() => window.agepollShared);
-  assert.equal(shared.url, `${pageurl()}#answers=${ranked}`);
+  assert.equal(stamped(shared.url, from), `${pageurl()}#answers=${ranked}`);
 });
 
 test("on the laptop's network address, with no secure context: Copy, mail and WhatsApp", async (t) => {
   const address = await served(t, network());
+  const from = Date.now();
   const page = await answered(t, { url: address });
-  const link = `${address}#answers=${ranked}`;
+  const link = await page.eval(() => document.getElementById('written').value);
+  assert.equal(stamped(link, from), `${address}#answers=${ranked}`);
   assert.deepEqual(
     await page.eval(() => [
       isSecureContext,
@@ -247,14 +251,25 @@ test('a chat gathered by name, a student who sends twice counted once, and kept 
   await page.reload();
   assert.deepEqual((await students(page)).listed, named);
   // Anna sends again, having mis-tapped: her later link counts, in its place, and the view says so.
-  await paste(page, `Anna Berg, 7b: #answers=${no}`, '#more', '#add');
+  await paste(page, `12/24/26, 9:30 AM - Anna Berg, 7b: #answers=${no}`, '#more', '#add');
   await page.wait(() => document.getElementById('class-status').textContent.includes('replaced'));
   got = await students(page);
   assert.deepEqual(got.listed, [named[0], ...named.slice(2), ['Anna Berg, 7b', no]]);
   assert.match(
     got.status,
-    /An earlier link was replaced by a later one from the same name: Anna Berg, 7b\./,
+    /An earlier link was replaced by a later one of the same student: Anna Berg, 7b, of 24 Dec 2026, 09:01:00, by the one of 24 Dec 2026, 09:30:00\./,
   );
+  // A line typed as Name: link never replaces: both count, and the view says so.
+  await paste(page, `Finn: #answers=${no}`, '#more', '#add');
+  await page.wait(() => document.querySelectorAll('#students li').length === 7);
+  assert.match(
+    (await students(page)).status,
+    /2 links came under a name read from words alone, and each counts: Finn \(2 links\)\./,
+  );
+  // The same link again is no more than one sending.
+  await paste(page, `12/24/26, 9:30 AM - Anna Berg, 7b: #answers=${no}`, '#more', '#add');
+  await page.wait(() => document.getElementById('class-status').textContent.includes('again'));
+  assert.equal((await students(page)).listed.length, 7);
   assert.deepEqual(await page.errors(), []);
 });
 
@@ -291,7 +306,8 @@ test('Remove takes a student out: the count, the table, the address and the CSV 
     ['Ann', ranked],
   ]);
   assert.equal(got.status, '2 students.');
-  assert.equal(got.hash, `#class=${contradiction},${ranked}&names=,Ann`);
+  assert.equal(got.hash, `#class=${contradiction},${ranked}&names=,Ann&read=,w`);
+
   // The focus on the Remove now in Bo's place, or before it where Bo was last.
   assert.equal(
     await page.eval(() => document.activeElement.getAttribute('aria-label')),
@@ -349,4 +365,73 @@ test('Download spreadsheet: a workbook that LibreOffice opens in German, every d
       ...degrees.map((d) => ({ type: 'float', value: Number(d) })),
     ]),
   );
+});
+
+// Polls run here to their end, each with the name its student types, one after another.
+async function signedpolls(t, polls) {
+  const links = [];
+  for (const [name, answers] of polls) {
+    if (links.length) await new Promise((done) => setTimeout(done, 1100)); // a second later
+    const page = await answered(t, { answers });
+    await press(page, '#signer');
+    await page.eval(() => document.getElementById('signer').select()); // a name offered, typed over
+    for (const key of name) await page.press(key);
+    links.push(
+      await page.wait(
+        (typed) => {
+          const link = document.getElementById('written').value;
+          return link.includes(`&name=${encodeURIComponent(typed)}`) && link;
+        },
+        name,
+        `the link signed ${name}`,
+      ),
+    );
+    await page.close();
+  }
+  return links;
+}
+
+test("the page's own links, signed by the students who ran them here, pasted as mail and chats give them", async (t) => {
+  const [ana, ben, again, cem] = await signedpolls(t, [
+    ['Ana Lima', ranked],
+    ['Ben Okafor', contradiction],
+    ['Ben Okafor', yes],
+    ['Cem', no],
+  ]);
+  // Cem's in a chat that names nobody; then Ben's correction, as a mail program lists a thread
+  // newest first, quoting his first mail, and Ana's link sent on by Ben.
+  const thread = [
+    `Hier mein Link: ${cem}.`,
+    'Von: Ben Okafor <ben@schule.example>',
+    'Gesendet: Donnerstag, 24. Dezember 2026 10:31',
+    'Betreff: AW: Umfrage',
+    '',
+    `Korrektur: ${again}`,
+    `Und für Ana: ${ana}`,
+    '',
+    'Am 24.12.2026 um 10:21 schrieb Ben Okafor <ben@schule.example>:',
+    `> ${ben}`,
+  ].join('\r\n');
+  const page = await open(t);
+  await paste(page, thread);
+  const got = await students(page);
+  assert.deepEqual(got.listed, [
+    ['Cem', no],
+    ['Ben Okafor', yes],
+    ['Ana Lima', ranked],
+  ]);
+  assert.deepEqual(
+    await page.eval(() =>
+      [...document.querySelectorAll('#students .sender')].map((s) => s.textContent),
+    ),
+    [', sent by Ben Okafor'],
+  );
+  assert.match(
+    got.status,
+    /^3 students\. An earlier link was replaced by a later one of the same student: Ben Okafor, of /,
+  );
+  // A student's link in the class replays their answers under their name.
+  const replay = await page.eval(() => document.querySelector('#students li:nth-child(3) a').href);
+  assert.equal(replay, ana);
+  assert.deepEqual(await page.errors(), []);
 });

@@ -1,59 +1,97 @@
-// The page's addresses: what an address names, a class's with its names, the bytes that a string
-// of answers gives the program, and how many students a class's address can hold; and for any
-// students with any names, a class's address that gives them back.
+// The page's addresses: what an address names, a poll's link with its student's name and the
+// moment it was finished, a class's with what its paste said of each student, the bytes that a
+// string of answers gives the program, and how many students a class's address can hold; and
+// for any students with anything said of them, a class's address that gives them back.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   classaddress,
   fitting,
   keys,
+  linked,
+  longest,
   named,
   pagebase,
   polladdress,
+  stamp,
+  unstamp,
   whole,
 } from '../../../web/links.js';
 import { fc, text } from './arbitrary.mjs';
 
 const page = 'file:///home/teacher/agepoll-1.0.html';
 const bytes = (raw) => (keys(raw) === null ? null : [...keys(raw)]);
+const poll = (answers, own = null, at = null) => ({ answers, own, at });
+// A student as a class's address gives them back, with nothing said of them but `said`.
+const student = (raw, said = {}) => ({
+  raw,
+  name: null,
+  own: null,
+  at: null,
+  mail: null,
+  date: null,
+  how: '',
+  ...said,
+});
+const christmas = Date.UTC(2026, 11, 24, 9, 19, 22);
 
 test('what an address names', () => {
   const cases = [
-    { hash: '', names: { answers: '' } },
-    { hash: '#', names: { answers: '' } },
-    { hash: '#answers=yyn', names: { answers: 'yyn' } },
-    { hash: '#answers=', names: { answers: '' } },
-    { hash: '#answers=Y%20y,n', names: { answers: 'Y%20y,n' } },
-    { hash: '#answers=a#b', names: { answers: 'a#b' } },
-    { hash: '#other=yy', names: { answers: '' } },
+    { hash: '', names: poll('') },
+    { hash: '#', names: poll('') },
+    { hash: '#answers=yyn', names: poll('yyn') },
+    { hash: '#answers=', names: poll('') },
+    { hash: '#answers=Y%20y,n', names: poll('Y%20y,n') },
+    { hash: '#answers=a#b', names: poll('a#b') },
+    { hash: '#other=yy', names: poll('') },
+    {
+      hash: '#answers=yyn&name=Ana%20Lima&at=20261224T091922Z',
+      names: poll('yyn', 'Ana Lima', christmas),
+    },
+    { hash: '#answers=yyn&at=20261224T091922Z', names: poll('yyn', null, christmas) },
+    { hash: '#answers=yyn&name=%zz&at=2026', names: poll('yyn') },
+    { hash: '#answers=yyn&name=%20&at=20260231T000000Z', names: poll('yyn') },
+    {
+      hash: '#answers=yyn&x=1&name=O%27Brien%2C%20%22Dev%22',
+      names: poll('yyn', 'O\'Brien, "Dev"'),
+    },
     {
       hash: '#class=yy,nn,',
-      names: {
-        students: [
-          { raw: 'yy', name: null },
-          { raw: 'nn', name: null },
-          { raw: '', name: null },
-        ],
-        of: 3,
-      },
+      names: { students: [student('yy'), student('nn'), student('')], of: 3 },
     },
     { hash: '#class=', names: { students: [], of: 0 } },
-    { hash: '#class=&names=', names: { students: [{ raw: '', name: null }], of: 1 } },
+    { hash: '#class=&names=', names: { students: [student('')], of: 1 } },
     {
       hash: '#class=yy,nn&names=Anna,',
+      names: { students: [student('yy', { name: 'Anna' }), student('nn')], of: 2 },
+    },
+    {
+      hash: "#class=y%26y&names=O'Brien%2C%20Dev",
+      names: { students: [student('y%26y', { name: "O'Brien, Dev" })], of: 1 },
+    },
+    { hash: '#class=yy&names=%zz', names: { students: [student('yy')], of: 1 } },
+    {
+      hash:
+        '#class=yy,nn&names=Ben%20Kurz,Gus&signed=Ana%20Lima,&at=20261224T091922Z,' +
+        '&mails=ben%40x.de,&dates=,20261224T091922Z&read=q,w',
       names: {
         students: [
-          { raw: 'yy', name: 'Anna' },
-          { raw: 'nn', name: null },
+          student('yy', {
+            name: 'Ben Kurz',
+            own: 'Ana Lima',
+            at: christmas,
+            mail: 'ben@x.de',
+            how: 'q',
+          }),
+          student('nn', { name: 'Gus', date: christmas, how: 'w' }),
         ],
         of: 2,
       },
     },
     {
-      hash: "#class=y%26y&names=O'Brien%2C%20Dev",
-      names: { students: [{ raw: 'y%26y', name: "O'Brien, Dev" }], of: 1 },
+      hash: '#class=yy&read=x&dates=soon&unknown=1',
+      names: { students: [student('yy')], of: 1 },
     },
-    { hash: '#class=yy&names=%zz', names: { students: [{ raw: 'yy', name: null }], of: 1 } },
   ];
   for (const c of cases) assert.deepEqual(named(`${page}${c.hash}`), c.names, c.hash);
 });
@@ -63,7 +101,7 @@ test('a class address of many students is read as far as the first thousand', ()
   const got = named(`${page}#class=${students.join(',')}&names=${students.join(',')}`);
   assert.equal(got.of, 50000);
   assert.equal(got.students.length, 1000);
-  assert.deepEqual(got.students[999], { raw: 'y999', name: 'y999' });
+  assert.deepEqual(got.students[999], student('y999', { name: 'y999' }));
 });
 
 test('the addresses the page makes, from any address of its own', () => {
@@ -77,6 +115,61 @@ test('the addresses the page makes, from any address of its own', () => {
     assert.equal(classaddress(href, students), `${page}#class=yy,nn`);
     assert.equal(classaddress(href, []), `${page}#class=`);
   }
+});
+
+// Each case: the name a student gives and the moment the poll was finished, the link that the
+// page makes of them, and what that link gives back.
+test("a poll's link with its student's name and moment, and nothing after it that prose takes", () => {
+  const cases = [
+    { name: null, at: null, link: `${page}#answers=yn`, back: poll('yn') },
+    { name: '  ', at: null, link: `${page}#answers=yn`, back: poll('yn') },
+    {
+      name: 'Ana Lima',
+      at: christmas,
+      link: `${page}#answers=yn&name=Ana%20Lima&at=20261224T091922Z`,
+      back: poll('yn', 'Ana Lima', christmas),
+    },
+    {
+      name: " O'Brien, Dev (7b)._*~! ",
+      at: christmas + 999, // to the second
+      link: `${page}#answers=yn&name=O%27Brien%2C%20Dev%20%287b%29%2E%5F%2A%7E%21&at=20261224T091922Z`,
+      back: poll('yn', "O'Brien, Dev (7b)._*~!", christmas),
+    },
+    {
+      name: 'Zoë & <b>#1</b>',
+      at: null,
+      link: `${page}#answers=yn&name=Zo%C3%AB%20%26%20%3Cb%3E%231%3C%2Fb%3E`,
+      back: poll('yn', 'Zoë & <b>#1</b>'),
+    },
+    {
+      name: 'half \ud83d',
+      at: null,
+      link: `${page}#answers=yn&name=half%20%EF%BF%BD`,
+      back: poll('yn', 'half \ufffd'),
+    },
+  ];
+  for (const c of cases) {
+    const link = polladdress(page, 'yn', { name: c.name, at: c.at });
+    assert.equal(link, c.link, c.name);
+    assert.match(link, /[\w%]$/, `${c.name}: a link that ends in what prose leaves to it`);
+    assert.deepEqual(named(link), c.back, c.name);
+  }
+});
+
+test('a moment as a link writes it, and what is no moment', () => {
+  assert.equal(stamp(christmas), '20261224T091922Z');
+  assert.equal(stamp(null), '');
+  for (const text of ['20261224T091922Z', '20000229T000000Z']) {
+    assert.equal(stamp(unstamp(text)), text);
+  }
+  for (const text of ['', '2026', '20261324T000000Z', '20260230T000000Z', '20261224T246000Z']) {
+    assert.equal(unstamp(text), null, text);
+  }
+  assert.deepEqual(linked('yy&at=20261224T091922Z&name=Bo'), {
+    raw: 'yy',
+    own: 'Bo',
+    at: christmas,
+  });
 });
 
 test("a class's address keeps its students' names, whatever they hold", () => {
@@ -127,33 +220,77 @@ test('a class address holds at most a thousand students, and at most 1 MiB', () 
     },
     { name: '25 names of 100 KB', students: Array(25).fill({ raw: 'yn', name: long }), fit: 10 },
     { name: 'one link too long', students: [{ raw: long.repeat(11), name: null }], fit: 0 },
+    {
+      name: 'names, mails and dates of 100 KB',
+      students: Array(25).fill({ raw: 'yn', name: long, mail: long, date: christmas }),
+      fit: 5,
+    },
   ];
   for (const c of cases) {
     const count = fitting(page, c.students);
     assert.equal(count, c.fit, c.name);
-    assert.ok(classaddress(page, c.students.slice(0, count)).length <= 1024 * 1024, c.name);
+    assert.ok(classaddress(page, c.students.slice(0, count)).length <= longest, c.name);
     if (count < c.students.length && count < 1000) {
-      assert.ok(classaddress(page, c.students.slice(0, count + 1)).length > 1024 * 1024);
+      assert.ok(classaddress(page, c.students.slice(0, count + 1)).length > longest, c.name);
     }
   }
 });
 
+// Three students, the last one's name of the length that makes their class's address exactly
+// as long as an address may be, and one character more.
+test("a class address's cap: exactly at its limit, and one character past it", () => {
+  for (const lists of [
+    { name: 'Anna' },
+    { name: 'Anna', mail: 'a@x', date: christmas, how: 'w', own: 'Ana', at: christmas },
+  ]) {
+    const two = [
+      { raw: 'yyyn', ...lists },
+      { raw: 'nn', ...lists },
+    ];
+    const short = classaddress(page, [...two, { raw: 'y', ...lists, name: 'x' }]).length;
+    for (const [over, fit] of [
+      [0, 3],
+      [1, 2],
+    ]) {
+      const name = 'x'.repeat(1 + longest - short + over);
+      const all = [...two, { raw: 'y', ...lists, name }];
+      assert.equal(classaddress(page, all).length, longest + over);
+      assert.equal(fitting(page, all), fit, `${Object.keys(lists).length} lists, ${over} over`);
+    }
+  }
+});
+
+const moments = fc.option(
+  fc.integer({ min: 0, max: 4e12 }).map((ms) => Math.floor(ms / 1000) * 1000),
+);
 const students = fc.array(
   fc.record({
     raw: text(30),
     name: fc.option(text(30)),
+    own: fc.option(text(30)),
+    at: moments,
+    mail: fc.option(text(20)),
+    date: moments,
+    how: fc.constantFrom('', 'w', 'q'),
   }),
   { maxLength: 12 },
 );
 
-test("any students with any names come back from their class's address", () => {
+test("any students with anything said of them come back from their class's address", () => {
+  const back = (value) => (value ? whole(value) : null);
   fc.assert(
     fc.property(students, (all) => {
-      const back = named(classaddress(page, all));
-      assert.equal(back.of, all.length);
+      const read = named(classaddress(page, all));
+      assert.equal(read.of, all.length);
       assert.deepEqual(
-        back.students.map(({ raw, name }) => ({ bytes: bytes(raw), name })),
-        all.map(({ raw, name }) => ({ bytes: bytes(raw), name: name ? whole(name) : null })),
+        read.students.map(({ raw, ...rest }) => ({ bytes: bytes(raw), ...rest })),
+        all.map(({ raw, name, own, mail, ...rest }) => ({
+          bytes: bytes(raw),
+          name: back(name),
+          own: back(own),
+          mail: back(mail),
+          ...rest,
+        })),
       );
     }),
     { numRuns: 500 },

@@ -3,7 +3,8 @@
 // writes of them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { decimals, leftout, meanrows, said, tally } from '../../../web/tally.js';
+import { leftout, meanrows, said, sentby, shown, tally, unfound } from '../../../web/tally.js';
+import { decimals } from '../../../web/words.js';
 import { contradiction, nativerun, ranked, rows as printed } from '../native.mjs';
 
 const yes = 'y'.repeat(20);
@@ -21,6 +22,11 @@ function run(raw) {
   return {
     raw,
     name: null,
+    own: null,
+    at: null,
+    mail: null,
+    date: null,
+    how: '',
     decodable: true,
     letters: raw.replace(/[^yn]/g, '').slice(0, 20),
     complete,
@@ -234,32 +240,102 @@ test('what the view says of a class', () => {
       says: 'The first 10 of 25 links are shown, as many as an address holds. 10 students.',
     },
     {
-      counted: 3,
-      replaced: [{ name: 'Dev' }, { name: 'Eve' }, { name: 'Dev' }],
-      left: [],
-      shown: 6,
-      of: 6,
-      says: '3 students. 3 earlier links were replaced by a later one from the same name: Dev; Eve.',
-    },
-    {
-      counted: 1,
-      replaced: [{ name: 'Dev' }],
+      counted: 2,
       left: [],
       shown: 2,
       of: 2,
-      says: '1 student. An earlier link was replaced by a later one from the same name: Dev.',
+      seen: { again: 1, wrapped: 2 },
+      says:
+        '2 students. 1 link that the class holds already was not added again. 2 Safe Links ' +
+        'addresses held no answers and were passed over.',
     },
   ];
   for (const c of cases) {
-    const { shown, of, full = false } = c;
+    const { shown: count, of, full = false, seen } = c;
+    const tallied = {
+      counted: Array(c.counted),
+      left: c.left,
+      replaced: [],
+      twice: [],
+      quoted: [],
+    };
     assert.equal(
-      said(
-        { counted: Array(c.counted), replaced: c.replaced ?? [], left: c.left },
-        { shown, of, full, questions: 20 },
-      ),
+      said({ ...tallied, keys: new Map() }, { shown: count, of, full, questions: 20, seen }),
       c.says,
     );
   }
+});
+
+// Each case: the links of a class, each with what the paste said of it, and what the view says
+// of whose counted, was replaced, came twice under a name from words, and was quoted.
+const at = (hour, minute) => new Date(2026, 11, 24, hour, minute).getTime();
+const sent = (raw, said) => ({ ...run(raw), ...said });
+const sayings = [
+  {
+    name: 'links without a moment: the later in the paste',
+    runs: [sent(ranked, { name: 'Dev' }), sent(yes, { name: 'Eve' }), sent(no, { name: 'Dev' })],
+    says: '2 students. An earlier link was replaced by a later one of the same student: Dev.',
+  },
+  {
+    name: 'three of one student',
+    runs: [sent(ranked, { name: 'Dev' }), sent(yes, { name: 'Dev' }), sent(no, { name: 'Dev' })],
+    says: '1 student. 2 earlier links were replaced by a later one of the same student: Dev (2 links).',
+  },
+  {
+    name: 'by their moments, the earlier pasted after',
+    runs: [
+      sent(no, { own: 'Ana Lima', at: at(10, 25) }),
+      sent(ranked, { own: 'Ana Lima', at: at(10, 19) }),
+    ],
+    says:
+      '1 student. An earlier link was replaced by a later one of the same student: Ana Lima, ' +
+      'of 24 Dec 2026, 10:19:00, by the one of 24 Dec 2026, 10:25:00.',
+  },
+  {
+    name: 'names from words each count',
+    runs: [sent(ranked, { name: 'Gus', how: 'w' }), sent(no, { name: 'Gus', how: 'w' })],
+    says:
+      '2 students. 2 links came under a name read from words alone, and each counts: Gus (2 ' +
+      'links). Remove any that is not theirs.',
+  },
+  {
+    name: 'a quoted link given to its author',
+    runs: [sent(ranked, { name: 'Ana Lima', how: 'q' }), sent(no, { name: 'Ben' })],
+    says: '2 students. A link quoted in a reply was given to the one who sent it first: Ana Lima.',
+  },
+];
+
+test('what the view says of whose links counted', () => {
+  for (const c of sayings) {
+    assert.equal(
+      said(tally(c.runs), { shown: c.runs.length, of: c.runs.length, questions: 20 }),
+      c.says,
+      c.name,
+    );
+  }
+});
+
+test('what the view says where a paste held no link', () => {
+  const cases = [
+    {
+      seen: { lines: 0, addresses: 0 },
+      says: 'Nothing was pasted: paste the links that the class sent.',
+    },
+    {
+      seen: { lines: 1, addresses: 0 },
+      says:
+        "No poll's link was found in what was pasted: 1 line of text. A poll's link holds " +
+        "#answers= after the page's address, as Copy link gives it.",
+    },
+    {
+      seen: { lines: 3, addresses: 2 },
+      says:
+        "No poll's link was found in what was pasted: 3 lines of text, with 2 web addresses, " +
+        "none of them a poll's link. A poll's link holds #answers= after the page's address, " +
+        'as Copy link gives it.',
+    },
+  ];
+  for (const c of cases) assert.equal(unfound(c.seen), c.says);
 });
 
 test('a mean in at most three decimals', () => {
@@ -275,50 +351,154 @@ test('a mean in at most three decimals', () => {
   for (const [value, written] of cases) assert.equal(decimals(value), written, String(value));
 });
 
-test('a name counts once, its last complete poll, and is left out only while it does not count', () => {
-  const named = (name, raw) => ({ ...run(raw), name });
-  const cases = [
-    {
-      name: 'a student who sends twice counts once, the later poll',
-      runs: [named('Ann', ranked), named('Ben', yes), named('Ann', contradiction)],
-      counted: [
-        ['Ben', yes],
-        ['Ann', contradiction],
-      ],
-      replaced: [['Ann', ranked]],
-      left: [],
-    },
-    {
-      name: 'a complete poll takes its student off the left-out list, wherever it stands',
-      runs: [named('Dev', 'yyyy'), named('Dev', ranked), named('Eve', 'yy')],
-      counted: [['Dev', ranked]],
-      replaced: [],
-      left: [['Eve', 'yy']],
-    },
-    {
-      name: 'a later poll left out does not replace a complete one',
-      runs: [named('Dev', ranked), named('Dev', 'yyyy')],
-      counted: [['Dev', ranked]],
-      replaced: [],
-      left: [],
-    },
-    {
-      name: 'links without a name each count; a name is one however its letters are composed',
-      runs: [named(null, ranked), named(null, ranked), named('Zoe\u0308', yes), named('Zoë', no)],
-      counted: [
-        [null, ranked],
-        [null, ranked],
-        ['Zoë', no],
-      ],
-      replaced: [['Zoe\u0308', yes]],
-      left: [],
-    },
-  ];
-  const pairs = (runs) => runs.map((r) => [r.name, r.raw]);
-  for (const c of cases) {
+// Each case: the links of a class with what the paste said of each, and who counts, who was
+// replaced and who was left out, each with the name shown and the answers.
+const later = (hour) => new Date(2026, 11, 24, hour).getTime();
+const students = [
+  {
+    name: 'a student who sends twice counts once, the later poll',
+    runs: [
+      sent(ranked, { name: 'Ann' }),
+      sent(yes, { name: 'Ben' }),
+      sent(contradiction, { name: 'Ann' }),
+    ],
+    counted: [
+      ['Ben', yes],
+      ['Ann', contradiction],
+    ],
+    replaced: [['Ann', ranked]],
+  },
+  {
+    name: 'a complete poll takes its student off the left-out list, wherever it stands',
+    runs: [
+      sent('yyyy', { name: 'Dev' }),
+      sent(ranked, { name: 'Dev' }),
+      sent('yy', { name: 'Eve' }),
+    ],
+    counted: [['Dev', ranked]],
+    left: [['Eve', 'yy']],
+  },
+  {
+    name: 'a later poll left out does not replace a complete one',
+    runs: [sent(ranked, { name: 'Dev' }), sent('yyyy', { name: 'Dev' })],
+    counted: [['Dev', ranked]],
+  },
+  {
+    name: 'links without a name each count',
+    runs: [sent(ranked, {}), sent(ranked, {})],
+    counted: [
+      [null, ranked],
+      [null, ranked],
+    ],
+  },
+  {
+    name: 'a name is one however its letters are composed, in any case and spacing',
+    runs: [
+      sent(yes, { name: 'Zoe\u0308 Berg' }),
+      sent(ranked, { name: 'ZOË  BERG' }),
+      sent(no, { name: ' zoë berg ' }),
+    ],
+    counted: [[' zoë berg ', no]],
+    replaced: [
+      ['Zoe\u0308 Berg', yes],
+      ['ZOË  BERG', ranked],
+    ],
+  },
+  {
+    name: "a link's own name comes first: a student's link sent by another is theirs",
+    runs: [
+      sent(ranked, { own: 'Ana Lima', name: 'Ben Kurz' }),
+      sent(no, { name: 'Ben Kurz' }),
+      sent(yes, { own: 'Ana Lima' }),
+    ],
+    counted: [
+      ['Ben Kurz', no],
+      ['Ana Lima', yes],
+    ],
+    replaced: [['Ana Lima', ranked]],
+  },
+  {
+    name: "a mail's sender is its address: with a name and without, one student",
+    runs: [
+      sent(ranked, { name: 'ana@x.de', mail: 'ana@x.de' }),
+      sent(no, { name: 'Ana Lima', mail: 'ana@x.de' }),
+      sent(yes, { name: 'Ana Lima' }),
+      sent(contradiction, { name: 'Ana', mail: 'other@x.de' }),
+    ],
+    counted: [
+      ['Ana Lima', yes],
+      ['Ana', contradiction],
+    ],
+    replaced: [
+      ['ana@x.de', ranked],
+      ['Ana Lima', no],
+    ],
+  },
+  {
+    name: 'the one finished last counts, by the moments where both have one, else by order',
+    runs: [
+      sent(no, { own: 'Ana', at: later(11) }),
+      sent(ranked, { own: 'Ana', at: later(10) }),
+      sent(yes, { name: 'Ben', date: later(12) }),
+      sent(contradiction, { name: 'Ben', date: later(9) }),
+      sent(ranked, { name: 'Cy', date: later(12) }),
+      sent(no, { name: 'Cy' }),
+    ],
+    counted: [
+      ['Ana', no],
+      ['Ben', yes],
+      ['Cy', no],
+    ],
+    replaced: [
+      ['Ana', ranked],
+      ['Ben', contradiction],
+      ['Cy', ranked],
+    ],
+  },
+  {
+    name: 'a name read from words alone never replaces, nor is replaced',
+    runs: [
+      sent(ranked, { name: 'Gus', how: 'w' }),
+      sent(no, { name: 'Gus' }),
+      sent(yes, { name: 'Gus', how: 'w' }),
+      sent(contradiction, { own: 'Gus', how: 'w' }),
+    ],
+    counted: [
+      ['Gus', ranked],
+      ['Gus', yes],
+      ['Gus', contradiction],
+    ],
+    replaced: [['Gus', no]],
+    twice: [['Gus', 3]],
+  },
+];
+
+test('a student counts once, their last complete poll, and is left out only while they do not count', () => {
+  const pairs = (runs) => runs.map((r) => [shown(r), r.raw]);
+  for (const c of students) {
     const tallied = tally(c.runs);
     assert.deepEqual(pairs(tallied.counted), c.counted, c.name);
-    assert.deepEqual(pairs(tallied.replaced), c.replaced, c.name);
-    assert.deepEqual(pairs(tallied.left), c.left, c.name);
+    assert.deepEqual(
+      tallied.replaced.map(({ run: r }) => [shown(r), r.raw]),
+      c.replaced ?? [],
+      c.name,
+    );
+    assert.deepEqual(pairs(tallied.left), c.left ?? [], c.name);
+    assert.deepEqual(
+      tallied.twice.map((t) => [t.name, t.count]),
+      c.twice ?? [],
+      c.name,
+    );
   }
+});
+
+test('who sent a link, where it is not whose the link is', () => {
+  const cases = [
+    [{ own: 'Ana Lima', name: 'Ben Kurz' }, 'Ben Kurz'],
+    [{ own: 'Ana Lima', name: 'ana  LIMA' }, null],
+    [{ own: 'ana@x.de', name: 'Ana Lima', mail: 'ana@x.de' }, null],
+    [{ own: 'Ana Lima', name: null }, null],
+    [{ own: null, name: 'Ben Kurz' }, null],
+  ];
+  for (const [r, by] of cases) assert.equal(sentby(r), by, JSON.stringify(r));
 });
