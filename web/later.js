@@ -34,7 +34,6 @@ export function turn() {
     };
     port2.postMessage(null);
   });
-
 }
 
 // Slices of `ms` milliseconds, well within a frame even on a slow phone: the function made

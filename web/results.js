@@ -72,7 +72,6 @@ export function results(section, { told, sign }) {
     const finished = poll.at === null ? null : when(poll.at);
     whose.hidden = !name && !finished;
     whose.textContent =
-
       name && finished
         ? `${name}, finished ${finished}.`
         : name
