@@ -317,8 +317,11 @@ const pastes = [
   },
   {
     name: "a chat's message that goes on with a line of words and a link is its own",
-    paste: `[24/12/2026, 09:01:22] Mia Roth: here is mine\nsee: ${old(A)}\nreason: I mis-tapped`,
-    students: [['Mia Roth', A]],
+    paste: `[24/12/2026, 09:01:22] Mia Roth: here is mine\nsee: ${old(A)}\nreason: I mis-tapped\n[24/12/2026, 09:03:00] Ben Okafor: meins,\nwie besprochen: siehe unten\n${old(B)}`,
+    students: [
+      ['Mia Roth', A],
+      ['Ben Okafor', B],
+    ],
   },
   {
     name: 'a link ends before the punctuation of prose and the invisible characters after it',
