@@ -7,7 +7,7 @@ import { polladdress } from './links.js';
 import { plural } from './words.js';
 import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
-import { xlsx, xlsxname } from './xlsx.js';
+import { celllength, xlsx, xlsxname } from './xlsx.js';
 import { fill, save, tablehead, tablerow } from './dom.js';
 import { pastebox } from './pastebox.js';
 
@@ -67,10 +67,18 @@ export function classview(section, { present, add, remove, own }) {
     if (tallied === drawn) return;
     drawn = tallied;
     const { counted, persons } = tallied;
+    // A name longer than a spreadsheet's cell holds is cut in the workbook, and said so here.
+    const cut = counted.filter((r) => (name(r) ?? '').length > celllength).length;
     status.textContent =
       !all.length && seen
         ? unfound(seen)
-        : said(tallied, { shown: all.length, of, full, questions, seen: seen ?? {} });
+        : said(tallied, { shown: all.length, of, full, questions, seen: seen ?? {} }) +
+          (cut
+            ? ` ${plural(cut, 'name is', 'names are')} longer than a spreadsheet's cell holds: ` +
+              `the workbook keeps the first ${celllength.toLocaleString('en')} characters of ` +
+              `${cut === 1 ? 'it' : 'each'}.`
+            : '');
+
     section.classList.toggle('empty', !counted.length);
     opener.hidden = saver.hidden = sheeter.hidden = !counted.length;
     fill(students, counted, (run, k) => {

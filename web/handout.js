@@ -13,8 +13,15 @@ function readable(name) {
   }
 }
 
-// The addresses of this computer's own, and the ones that a server listens on, on every network.
-const own = /^(localhost|127\.\d+\.\d+\.\d+|\[::1\]|0\.0\.0\.0|\[::\])$/;
+// Why no phone can open an address: 'disk', a page opened from a file; 'listens', the address
+// that a server listens on, on every network; 'own', this computer's own; or null, where one
+// can.
+export function unreachable(url) {
+  if (url.protocol !== 'http:' && url.protocol !== 'https:') return 'disk';
+  if (url.hostname === '0.0.0.0' || url.hostname === '[::]') return 'listens';
+  if (/^(localhost|127\.\d+\.\d+\.\d+|\[::1\])$/.test(url.hostname)) return 'own';
+  return null;
+}
 
 // Hand out in `section`; its intent `close()`.
 export function handout(section, { close }) {
@@ -45,7 +52,8 @@ export function handout(section, { close }) {
       ' tells it on Linux, and the network settings everywhere): its code then stands here.',
     ];
     box.replaceChildren();
-    if (url.protocol !== 'http:' && url.protocol !== 'https:') {
+    const why = unreachable(url);
+    if (why === 'disk') {
       title.textContent = 'Serve this page to hand it out';
       said.replaceChildren(
         "This page is open from this computer's disk, where no phone can reach it. In its " +
@@ -55,8 +63,8 @@ export function handout(section, { close }) {
         kbd(`http://ADDRESS:8000/${file}`),
         ...network(),
       );
-    } else if (own.test(url.hostname)) {
-      const listens = url.hostname === '0.0.0.0' || url.hostname === '[::]';
+    } else if (why) {
+      const listens = why === 'listens';
       title.textContent = 'Open this page at an address that phones can reach';
       said.replaceChildren(
         `${url.host} is ${listens ? 'where the server listens' : "this computer's own address"}` +

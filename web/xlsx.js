@@ -3,18 +3,29 @@
 // equal to the one the program printed, so that a spreadsheet in any language opens it right.
 import { zipSync, strToU8 } from 'fflate';
 import { header, studentrow } from './csv.js';
+import { whole } from './links.js';
 
 export const xlsxname = 'agepoll-class.xlsx';
 
-// Text in XML: its markup escaped, and what XML cannot hold written as the workbook writes it,
-// _xHHHH_, and so a _x of its own.
+// The most characters that one cell holds, in Excel: a longer text is cut there, before a pair
+// of surrogates that the cut would part.
+export const celllength = 32767;
+const cut = (t) =>
+  t.length <= celllength ? t : t.slice(0, celllength - /[\ud800-\udbff]/.test(t[celllength - 1]));
+
+// Text in a cell, as the workbook holds it: cut to what a cell holds, each half of a pair of
+// surrogates alone as U+FFFD, its markup escaped, and each character that XML cannot hold, or
+// that a reader of XML would change (a CR, read as a line feed), written as the workbook writes
+// it, _xHHHH_; and so any _x (or _X, as some readers read it) before four hex digits of its
+// own, whatever follows them, with its
+// _ written _x005F_.
 const text = (value) =>
-  value
-    .replace(/_(?=x[\dA-Fa-f]{4}_)/g, '_x005F_')
+  cut(whole(value))
+    .replace(/_(?=[xX][\dA-Fa-f]{4})/g, '_x005F_')
     .replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c])
     .replace(
-      // eslint-disable-next-line no-control-regex -- the characters that XML cannot hold
-      /[\0-\x08\x0b\x0c\x0e-\x1f\ufffe\uffff]/g,
+      // eslint-disable-next-line no-control-regex -- the characters that XML cannot hold, and CR
+      /[\0-\x08\x0b-\x1f\ufffe\uffff]/g,
       (c) => `_x${c.charCodeAt(0).toString(16).toUpperCase().padStart(4, '0')}_`,
     );
 

@@ -283,7 +283,9 @@ test('names of 100 KB: an address of at most 1 MiB, said so, and every name in t
   const got = await shown(page);
   assert.equal(
     got.status,
-    'The first 10 of 25 links are shown, as many as an address holds. 10 students.',
+    'The first 10 of 25 links are shown, as many as an address holds. 10 students. 10 names ' +
+      "are longer than a spreadsheet's cell holds: the workbook keeps the first 32,767 " +
+      'characters of each.',
   );
   assert.ok(got.address <= 1024 * 1024, `an address of ${got.address} characters`);
   await page.eval(() => {

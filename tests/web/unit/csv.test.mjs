@@ -2,6 +2,7 @@
 // its name, the letters the program took and each person's degrees as the program printed them;
 // names with commas and quotes kept whole, and no cell that a spreadsheet would run.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import { csv, csvname } from '../../../web/csv.js';
 import { whole } from '../../../web/links.js';
@@ -92,4 +93,40 @@ test('any name comes back from the file whole, a formula with its apostrophe', (
     }),
     { numRuns: 300 },
   );
+});
+
+// The file as Python's csv module reads it, strictly, as R and pandas users do: its rows, or the
+// case skipped where Python is not installed.
+function python(t, bytes) {
+  const script =
+    'import csv, io, json, sys\n' +
+    "text = io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8-sig', newline='')\n" +
+    'print(json.dumps(list(csv.reader(text, strict=True))))';
+  const run = spawnSync('python3', ['-c', script], { input: bytes });
+  if (run.error?.code === 'ENOENT') return t.skip('python3 not found: install python3');
+  assert.equal(run.status, 0, run.stderr.toString());
+  return JSON.parse(run.stdout.toString());
+}
+
+test("names with every line end, read back by Python's strict csv reader", (t) => {
+  const names = [
+    'CR\ralone',
+    'LF\nalone',
+    'CR LF\r\nboth',
+    '\r',
+    'quote " and, comma',
+    '=1+1',
+    'Zoë',
+  ];
+  const file = Buffer.from(
+    new TextEncoder().encode(csv({ counted: names.map((name) => student(name, ranked)) }, 5)),
+  );
+  const read = python(t, file);
+  if (!read) return;
+  assert.equal(read.length, names.length + 1, 'one row a student');
+  assert.deepEqual(
+    read.slice(1).map((row) => row[0]),
+    names.map((name) => name.replace(/^[=+\-@\t\r]/, "'$&")),
+  );
+  assert.ok(read.every((row) => row.length === 17));
 });

@@ -1,0 +1,271 @@
+// The page's state and its named updates, without a browser: each update's state after it and
+// what it asks of the world, the address that every change of a class asks for, a poll's link
+// signed and finished, and Remove taking out every link of a student. The program's waits are
+// the native program's output for the keys it has taken, its degrees those it prints.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { addressed, initial, updates } from '../../../web/state.js';
+import { contradiction, native, ranked, rows, upto } from '../native.mjs';
+
+const page = 'file:///home/teacher/agepoll-1.0.html';
+const yes = 'y'.repeat(20);
+const christmas = Date.UTC(2026, 11, 24, 9, 19, 22);
+
+const degrees = (answers) =>
+  rows(native(answers)).map((r) => ({
+    person: r.person,
+    x: Number(r.x),
+    y: Number(r.y),
+    projection: Number(r.projection),
+  }));
+
+// The poll's program run as far as its keys go, as program.js runs it: at each wait, what it
+// wrote since the last one, then the next key, until it has none; `now`, the clock then. Played
+// again, it goes on from where it waited.
+const runs = new WeakMap(); // each poll's run: the answers it took, and what it wrote
+function play(state, now = christmas) {
+  const { poll } = state;
+  if (!runs.has(poll)) runs.set(poll, { given: '', shown: '' });
+  const run = runs.get(poll);
+  for (;;) {
+    const { given, shown } = run;
+    const output = given.length < 20 ? upto(native(`${given}x`), given.length) : native(given);
+    const text = output.slice(shown.length);
+    run.shown = output;
+    updates.waited(
+      state,
+      poll,
+      { text, cleared: false, persons: text ? degrees(given) : null },
+      now,
+    );
+    const byte = updates.taken(state, poll);
+    if (byte === null) return poll;
+    const key = String.fromCharCode(byte);
+    if (given.length === 20) {
+      updates.ended(state, poll);
+      return poll;
+    }
+    if (key === 'y' || key === 'n') run.given += key;
+  }
+}
+
+const opened = (href, name = null) => {
+  const state = initial({ name });
+  const asked = updates.opened(state, href);
+  return { state, asked };
+};
+
+test('a poll opened, fresh or from a link: its keys, its name and its moment', () => {
+  const cases = [
+    { hash: '', keys: '', name: 'Bo', at: null },
+    { hash: '#answers=', keys: '', name: 'Bo', at: null },
+    { hash: '#answers=yyn', keys: 'yyn', name: null, at: null },
+    {
+      hash: '#answers=yyn&name=Ana%20Lima&at=20261224T091922Z',
+      keys: 'yyn',
+      name: 'Ana Lima',
+      at: christmas,
+    },
+    { hash: '#answers=&name=Ana', keys: '', name: 'Ana', at: null },
+    { hash: '#answers=%zz', keys: '', name: 'Bo', at: null },
+  ];
+  for (const c of cases) {
+    const { state, asked } = opened(`${page}${c.hash}`, 'Bo');
+    assert.deepEqual(asked, { run: state.poll }, c.hash);
+    assert.equal(Buffer.from(state.poll.keys).toString('latin1'), c.keys, c.hash);
+    assert.equal(state.poll.name, c.name, c.hash);
+    assert.equal(state.poll.at, c.at, c.hash);
+    assert.equal(state.class, null);
+    assert.equal(updates.opened(state, `${page}${c.hash}`), false, `${c.hash} told twice`);
+  }
+});
+
+test("the moment a poll was finished: by a person's key, to the second, never by a link's", () => {
+  const typed = opened(page).state;
+  updates.typed(typed, [...Buffer.from(ranked)]);
+  play(typed, christmas + 789);
+  assert.equal(typed.poll.at, christmas, 'the poll a person typed');
+  assert.equal(addressed(typed), `${page}#answers=${ranked}&at=20261224T091922Z`);
+
+  const linked = opened(`${page}#answers=${ranked}`).state;
+  play(linked);
+  assert.equal(linked.poll.at, null, 'a link without a moment');
+  assert.equal(addressed(linked), `${page}#answers=${ranked}`);
+
+  const stamped = opened(`${page}#answers=${ranked}&at=20200101T000000Z`).state;
+  play(stamped);
+  assert.equal(stamped.poll.at, Date.UTC(2020, 0, 1), "a link's own");
+
+  // The last answer typed after a link's nineteen finishes it now.
+  const nineteen = opened(`${page}#answers=${ranked.slice(0, 19)}`).state;
+  play(nineteen);
+  assert.equal(nineteen.poll.at, null);
+  updates.typed(nineteen, [ranked.charCodeAt(19)]);
+  play(nineteen, christmas);
+  assert.equal(nineteen.poll.at, christmas);
+});
+
+test('a name signed: in the poll, its link and address, and kept for the next poll', () => {
+  const { state } = opened(page);
+  const { poll } = state;
+  assert.deepEqual(updates.signed(state, poll, 'Ana Lima'), { keep: 'Ana Lima' });
+  assert.equal(poll.name, 'Ana Lima');
+  updates.typed(state, [...Buffer.from(ranked)]);
+  play(state);
+  assert.equal(addressed(state), `${page}#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`);
+  assert.deepEqual(updates.fresh(state, false), {
+    run: state.poll,
+    address: 'replace',
+    focus: 'yes',
+  });
+  assert.equal(state.poll.name, 'Ana Lima', 'offered for the next poll');
+  assert.equal(updates.signed(state, poll, 'Ben'), false, 'a poll no longer shown');
+});
+
+test('the keys of a poll, and Back', () => {
+  const { state } = opened(page);
+  const { poll } = state;
+  assert.deepEqual(updates.typed(state, [121, 110]), { resume: poll });
+  play(state);
+  assert.equal(poll.answered.length, 2);
+  const asked = updates.back(state);
+  assert.deepEqual(asked, { run: state.poll });
+  assert.notEqual(state.poll, poll);
+  assert.equal(Buffer.from(state.poll.keys).toString('latin1'), 'y');
+  assert.deepEqual(state.poll.goal, 'y');
+  updates.ended(state, state.poll);
+  assert.equal(updates.typed(state, [121]), false, 'a poll that is over');
+});
+
+// A class's students run, as the page replays them, each through the native program.
+function replayed(state) {
+  const shown = state.class;
+  for (const student of shown.students.slice(shown.runs.length)) {
+    const bytes = decodeURIComponent(student.raw);
+    const complete = bytes.replace(/[^yn]/g, '').length >= 20;
+    updates.replayed(state, shown, {
+      ...student,
+      decodable: true,
+      failed: null,
+      letters: bytes.replace(/[^yn]/g, '').slice(0, 20),
+      complete,
+      persons: complete ? degrees(bytes.replace(/[^yn]/g, '').slice(0, 20)) : [],
+      table: null,
+    });
+  }
+  return shown.tallied;
+}
+
+const student = (raw, said = {}) => ({
+  raw,
+  own: null,
+  at: null,
+  name: null,
+  mail: null,
+  date: null,
+  how: '',
+  ...said,
+});
+
+test('every change of a class asks for its address, and the address holds what a later Add needs', () => {
+  const { state } = opened(page);
+  const first = [
+    student(ranked, { name: 'Ann', how: 'w' }),
+    student(contradiction, { name: 'Bo', mail: 'bo@x' }),
+    student(yes),
+  ];
+  const asked = updates.gathered(state, first, 3, { lines: 3 });
+  assert.deepEqual(asked, { replay: state.class, address: 'push', focus: 'class' });
+  assert.equal(state.poll, null);
+  replayed(state);
+  assert.equal(
+    addressed(state),
+    `${page}#class=${ranked},${contradiction},${yes}&names=Ann,Bo,&mails=,bo%40x,&read=w,,`,
+  );
+  // Added: the class is not run again, and the address holds the newcomer.
+  const runs = state.class.runs;
+  const more = [student('yyyy', { own: 'Cy', at: christmas })];
+  assert.deepEqual(updates.added(state, more, 1, null), {
+    replay: state.class,
+    address: 'replace',
+  });
+  assert.deepEqual(state.class.runs, runs, 'the students run already, kept');
+  replayed(state);
+  assert.equal(
+    addressed(state),
+    `${page}#class=${ranked},${contradiction},${yes},yyyy&names=Ann,Bo,,&signed=,,,Cy` +
+      '&at=,,,20261224T091922Z&mails=,bo%40x,,&read=w,,,',
+  );
+  // The address opened again gives the same class, which decides as the paste did.
+  const again = opened(addressed(state)).state;
+  assert.deepEqual(
+    again.class.students,
+    state.class.students.map((s) => ({ ...student(s.raw), ...s })),
+  );
+});
+
+test('Remove takes out every link of the student, by their name or their address, or that link alone', () => {
+  const cases = [
+    {
+      name: 'by name, an earlier link with the later',
+      students: [
+        student(ranked, { name: 'Ann' }),
+        student(yes, { name: 'Bo' }),
+        student(contradiction, { name: 'ann' }),
+      ],
+      remove: 1, // the counted one of Ann's, in the list of the counted
+      left: [yes],
+    },
+    {
+      name: 'by a mail address, under two names',
+      students: [
+        student(ranked, { name: 'Ann', mail: 'a@x' }),
+        student(yes, { name: 'Bo' }),
+        student(contradiction, { name: 'Ann Berg', mail: 'a@x' }),
+      ],
+      remove: 1,
+      left: [yes],
+    },
+    {
+      name: 'a link without a name, alone',
+      students: [student(ranked), student(ranked), student(yes, { name: 'Bo' })],
+      remove: 0,
+      left: [ranked, yes],
+    },
+  ];
+  for (const c of cases) {
+    const { state } = opened(page);
+    updates.gathered(state, c.students, c.students.length, null);
+    const tallied = replayed(state);
+    const asked = updates.removed(state, tallied.counted[c.remove]);
+    assert.deepEqual(asked, { address: 'replace', focus: 'students' }, c.name);
+    assert.deepEqual(
+      state.class.students.map((s) => s.raw),
+      c.left,
+      c.name,
+    );
+    assert.equal(state.class.of, c.left.length, c.name);
+    assert.deepEqual(
+      state.class.tallied.counted.map((r) => r.raw),
+      c.left,
+      `${c.name}: counted`,
+    );
+    assert.ok(addressed(state).startsWith(`${page}#class=${c.left.join(',')}`), c.name);
+  }
+});
+
+test('Present and Hand out', () => {
+  const { state } = opened(page);
+  assert.equal(updates.presented(state, 0), false, 'no class');
+  updates.gathered(state, [student(ranked), student(yes)], 2, null);
+  assert.equal(updates.presented(state, 0), false, 'a class not yet run');
+  replayed(state);
+  assert.deepEqual(updates.presented(state, 0), { fullscreen: true, focus: 'present-next' });
+  assert.deepEqual(updates.presented(state, 9), {});
+  assert.equal(state.class.present.at, 5, 'the table, the last step');
+  assert.deepEqual(updates.presented(state, null), { fullscreen: false, focus: 'present-open' });
+  assert.equal(updates.presented(state, null), false);
+  assert.deepEqual(updates.handedout(state, true), { focus: 'handout' });
+  assert.equal(updates.handedout(state, true), false);
+  assert.deepEqual(updates.handedout(state, false), { focus: 'handout-open' });
+});
