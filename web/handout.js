@@ -2,7 +2,7 @@
 // camera across a room, where a phone can open it; at an address that no phone can open (the computer's own, or
 // the one a server listens on) or from disk, how to get one that it can.
 import { pagebase } from './links.js';
-import { qrcodeof } from './qr.js';
+import { qrcodeof, toolong } from './qr.js';
 
 // A file's name as written, its percent-encoding undone where it can be.
 function readable(name) {
@@ -75,8 +75,17 @@ export function handout(section, { close }) {
         ...network(),
       );
     } else {
-      title.textContent = "Open this page with your phone's camera";
-      box.replaceChildren(qrcodeof(drawn));
+      const code = qrcodeof(drawn);
+      title.textContent = code
+        ? "Open this page with your phone's camera"
+        : 'Open this page at a shorter address to hand it out';
+      box.replaceChildren(
+        code ??
+          toolong(
+            "This page's address is too long for a QR code: opened from a shorter folder or " +
+              'file name, or with a shorter query, it has one.',
+          ),
+      );
       said.textContent = drawn;
     }
   }

@@ -1,12 +1,16 @@
 // A QR code as an SVG: a square of its modules, four of them blank around it, drawn by the
-// encoder that the page holds.
+// encoder that the page holds; or null for a text longer than a code can hold.
 import qrcode from 'qrcode-generator';
 import { svgel as el } from './dom.js';
 
 export function qrcodeof(text) {
   const qr = qrcode(0, 'M');
   qr.addData(text);
-  qr.make();
+  try {
+    qr.make();
+  } catch {
+    return null; // a code of the largest size holds no more
+  }
   const count = qr.getModuleCount(),
     quiet = 4,
     side = count + 2 * quiet;
@@ -26,3 +30,7 @@ export function qrcodeof(text) {
   );
   return svg;
 }
+
+// What stands in a code's place where its text is too long for one: `why`, in words.
+export const toolong = (why) =>
+  Object.assign(document.createElement('p'), { className: 'toolong', textContent: why });

@@ -5,8 +5,20 @@
 // finished. Its intents: `told(said)`, what became of the link copied or shared, and
 // `sign(name)`, the name given.
 import { tablerow } from './dom.js';
-import { qrcodeof } from './qr.js';
+import { qrcodeof, toolong } from './qr.js';
 import { when } from './words.js';
+
+// The link as paper shows it, where it cannot be followed: whole, or where it is longer than a
+// few lines would hold on the page, its head and its tail, and how long it is: its code holds it
+// whole.
+const printable = 480; // characters: six lines of the page's type
+export function printed(href) {
+  if (href.length <= printable) return href;
+  return (
+    `${href.slice(0, 320)} … ${href.slice(-120)} (a link of ${href.length.toLocaleString('en')} ` +
+    'characters, shown here in part)'
+  );
+}
 
 export function results(section, { told, sign }) {
   const find = (id) => section.querySelector(`#${id}`);
@@ -105,8 +117,14 @@ export function results(section, { told, sign }) {
     const body = encodeURIComponent(href);
     mail.href = `mailto:?subject=${encodeURIComponent('agepoll: my answers')}&body=${body}`;
     whatsapp.href = `https://wa.me/?text=${body}`;
-    address.textContent = href; // for paper, where a link cannot be followed
-    code.replaceChildren(qrcodeof(href));
+    address.textContent = printed(href); // for paper, where a link cannot be followed
+    code.replaceChildren(
+      qrcodeof(href) ??
+        toolong(
+          "This link is too long for a QR code, as the page's own address is long: opened " +
+            'from a shorter folder or file name, it has one.',
+        ),
+    );
   }
 
   // The results' heading, with what sends them on in view below it: at the top of the window

@@ -13,6 +13,9 @@ import { unmet } from './engines.mjs';
 
 export const engine = process.env.AGEPOLL_ENGINE || 'chromium';
 const patience = 30000; // ms to wait for what a page should show, as the native tests wait
+// Every engine on a school's clock, whatever this machine's: the moments that the page reads
+// and writes are read the same in each.
+export const zone = 'Europe/Berlin';
 
 export function skip(why) {
   console.log(`skipped: ${why}`);
@@ -152,6 +155,7 @@ async function puppeteer() {
       browser: firefox ? 'firefox' : 'chrome',
       executablePath: path,
       headless: true,
+      env: { ...process.env, TZ: zone },
       // A page scrolled by a key is scrolled at once, not over the frames that follow.
       extraPrefsFirefox: {
         'ui.systemUsesDarkTheme': scheme === 'dark' ? 1 : 0,
@@ -290,6 +294,7 @@ async function webkit() {
         .addArguments('--host=127.0.0.1')
         .setEnvironment({
           ...process.env,
+          TZ: zone,
           DISPLAY: display,
           GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita',
           // Painted by the CPU, as Xvfb has no GPU: Skia's GPU painting thread, on the GL that
@@ -396,7 +401,12 @@ async function webkit() {
           await driver.navigate().refresh();
           await driver.executeScript(watch);
         },
-        close: () => driver.get('about:blank'),
+        // One window for every page, as the engine has it: what a page kept in its storage is
+        // cleared with it, so that the next page starts as in a browser of its own.
+        close: async () => {
+          await driver.executeScript('try { localStorage.clear(); } catch {}');
+          await driver.get('about:blank');
+        },
       });
     },
     async close() {

@@ -21,6 +21,9 @@ import {
 } from './browser.mjs';
 
 const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, 'y'.repeat(20)][k % 3]);
+// The page opened at an address of `length` characters before its #, as from a deep folder.
+const at = (length) => `?folder=${'x'.repeat(length - pageurl().length - 8)}`;
+const signed = `#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`;
 const part = ranked.slice(0, 12);
 const spaced = (...cells) => new RegExp(cells.map((c) => c.replace(/[().]/g, '\\$&')).join('\\s+'));
 
@@ -80,6 +83,52 @@ const cases = [
       new RegExp(ranked),
     ],
     link: `${pageurl()}#answers=${ranked}`,
+  },
+  {
+    name: 'the results of a poll signed and finished, at an address of 200 characters',
+    url: `${at(200)}${signed}`,
+    ready: async (page) => {
+      await shows(page, native(ranked));
+      await page.press('x');
+      await over(page);
+      await pictured(page, 20);
+    },
+    hidden: ['button', '#gather', '.send', '#written', '#signer'],
+    shown: ['#replay-code svg', '#results table', '#whose', '#address'],
+    inks: '#results, #results td, #picture text, figcaption',
+    read: () => ({ whose: document.getElementById('whose').textContent }),
+    want: () => ({ whose: 'Ana Lima, finished 24 Dec 2026, 10:19:22.' }),
+    printed: () => [/Ana Lima, finished 24 Dec 2026, 10:19:22\./, new RegExp(ranked)],
+    link: `${pageurl()}${at(200)}${signed}`,
+  },
+  {
+    name: 'the results at an address of 20,000 characters, too long for a code',
+    url: `${at(20000)}${signed}`,
+    ready: async (page) => {
+      await shows(page, native(ranked));
+      await page.press('x');
+      await over(page);
+      await pictured(page, 20);
+    },
+    hidden: ['button', '#replay-code svg', '.replay > p'],
+    shown: ['#replay-code .toolong', '#results table', '#whose', '#address'],
+    inks: '#results, #results td, #picture text, figcaption',
+    read: () => ({ address: document.getElementById('address').textContent }),
+    want: () => {
+      const link = `${pageurl()}${at(20000)}${signed}`;
+      return {
+        address:
+          `${link.slice(0, 320)} … ${link.slice(-120)} (a link of ` +
+          `${link.length.toLocaleString('en')} characters, shown here in part)`,
+      };
+    },
+    printed: () => [
+      /This link is too long for a QR code/,
+      /a\s+link\s+of\s+20,065\s+characters,\s+shown\s+here\s+in\s+part/,
+    ],
+    // The link's head and its tail, each on lines of their own.
+    parts: [`${pageurl()}?folder=xxx`, `xxx#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`],
+    code: [],
   },
   {
     name: 'a poll part way',
@@ -150,9 +199,14 @@ for (const c of cases) {
           const smallest = Math.min(...words.map((w) => w.height));
           assert.ok(smallest >= 8 * 1.16, `${what}: a word ${(smallest / 1.16).toFixed(1)} pt`);
           if (c.link) {
-            assert.ok(text.includes(c.link), `${what}: the link whole`);
+            // On its lines, broken where the paper is too narrow for it.
+            assert.ok(text.replace(/\s+/g, '').includes(c.link), `${what}: the link whole`);
             assert.deepEqual(pdfcodes(pdf), [c.link], `${what}: the code`);
           }
+          for (const part of c.parts ?? []) {
+            assert.ok(text.replace(/\s+/g, '').includes(part), `${what}: ${part}`);
+          }
+          if (c.code) assert.deepEqual(pdfcodes(pdf), c.code, `${what}: the code`);
         }
         await page.close();
       }

@@ -187,3 +187,42 @@ test('the name a student gives goes into the link, which shows it again, and is 
   await nameless.wait(() => !document.getElementById('results').hidden);
   assert.equal((await signing(nameless)).field, '');
 });
+
+// Addresses as long as a page's can be, opened from a deep folder or with a long query: the
+// poll ends as any other, and where the link is too long for a QR code, its place says so.
+test('at an address too long for a QR code the poll ends as any other, and says so in place of the code', async (t) => {
+  for (const [length, code] of [
+    [200, true],
+    [2400, false],
+    [20000, false],
+  ]) {
+    const base = `${pageurl()}?folder=${'x'.repeat(length - pageurl().length - 8)}`;
+    assert.equal(base.length, length);
+    const page = await open(t, { url: base });
+    await shows(page, upto(native('x'), 0));
+    for (const key of ranked) await page.press(key);
+    await shows(page, native(ranked));
+    await page.wait(() => !document.getElementById('results').hidden);
+    const got = await page.eval(() => ({
+      back: document.getElementById('back').getClientRects().length > 0,
+      code: Boolean(document.querySelector('#replay-code svg')),
+      said: document.querySelector('#replay-code .toolong')?.textContent ?? null,
+      link: document.getElementById('written').value,
+    }));
+    assert.equal(got.back, true, `${length}: Back`);
+    assert.equal(got.code, code, `${length}: a code`);
+    assert.equal(
+      got.said,
+      code
+        ? null
+        : "This link is too long for a QR code, as the page's own address is long: opened from " +
+            'a shorter folder or file name, it has one.',
+      `${length}: in place of the code`,
+    );
+    assert.ok(got.link.startsWith(`${base}#answers=${ranked}&at=`), `${length}: the link`);
+    await press(page, '#finish');
+    await over(page);
+    assert.deepEqual(await page.errors(), [], `${length}`);
+    await page.close();
+  }
+});

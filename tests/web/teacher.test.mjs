@@ -51,6 +51,13 @@ const handouts = [
     phone: false,
     needs: ['unspecified'],
   },
+  {
+    name: 'an address too long for a code',
+    host: network,
+    query: `?lesson=${'x'.repeat(3000)}`,
+    phone: true,
+    toolong: true,
+  },
   { name: 'localhost', host: () => 'localhost', phone: false },
   { name: 'the loopback', host: () => '127.0.0.1', phone: false },
 ];
@@ -66,8 +73,18 @@ for (const c of handouts) {
         url: `${address}#answers=yy`,
       });
       await handout(page);
-      const codes = c.phone ? await windowcodes(page) : qrcodes(await page.screenshot());
-      if (c.phone) {
+      const codes =
+        c.phone && !c.toolong ? await windowcodes(page) : qrcodes(await page.screenshot());
+      if (c.toolong) {
+        assert.equal(await page.box('#handout-code svg'), null);
+        assert.deepEqual(codes, []);
+        assert.equal(
+          await page.text('#handout-code'),
+          "This page's address is too long for a QR code: opened from a shorter folder or " +
+            'file name, or with a shorter query, it has one.',
+        );
+        assert.equal(await page.text('#handout-address'), address);
+      } else if (c.phone) {
         const box = await page.box('#handout-code svg');
         assert.ok(box.height >= 720 / 3, `the code ${box.height} px high`);
         assert.deepEqual(codes, [address]);
