@@ -11,9 +11,16 @@ import { sending } from './tally.js';
 // A link: from #answers= to the next white space, comma, quote, angle bracket, # or invisible
 // character; and the same percent-encoded in a link-protection wrapper's address (Outlook's Safe
 // Links), up to the wrapper's next &.
-const link = /#answers=([^\s,"'<>#\u200b-\u200d\u2060]*)/g;
-const wrapped = /%23answers%3D([^\s,"'<>#&\u200b-\u200d\u2060]*)/gi;
-const address = /https?:\/\/[^\s,"'<>\u200b-\u200d\u2060]*/gi;
+// Each is read where a line holds what begins it (`starts`).
+const link = { starts: ['#answers='], rest: /#answers=([^\s,"'<>#\u200b-\u200d\u2060]*)/y };
+const wrapped = {
+  starts: ['%23answers%3D', '%23answers%3d'],
+  rest: /%23answers%3D([^\s,"'<>#&\u200b-\u200d\u2060]*)/iy,
+};
+const address = {
+  starts: ['http://', 'https://', 'HTTP://', 'HTTPS://'],
+  rest: /https?:\/\/[^\s,"'<>\u200b-\u200d\u2060]*/iy,
+};
 const wrapper = /safelinks\.protection\.outlook\.com|[?&](?:url|q|u)=https?(?::|%3A)/i;
 
 // The punctuation that prose puts after a link, which no link of the page ends with.
@@ -271,18 +278,58 @@ function stampline(line) {
 const plain = /^([^:#/<>\s][^:#/<>]*):\s/;
 
 // Each line of a text, without its line end, whichever it is: LF, CR LF, CR alone, U+2028,
-// U+2029 or U+0085. Blank lines, which mean nothing in any layout, are passed over at once.
-const breaks = /[\n\r\u2028\u2029\u0085]+/g;
+// U+2029 or U+0085. Blank lines, which mean nothing in any layout, are passed over many at once.
+// Blank lines and line ends are looked for a stretch at a time, with an empty line given between
+// stretches, for the reader's turn.
+const linebreak = /[\n\r\u2028\u2029\u0085]/;
+const blanks = /^[\n\r\u2028\u2029\u0085]+/;
+const stretch = 256 * 1024;
 function* lines(text) {
-  breaks.lastIndex = 0;
   let at = 0;
   for (;;) {
-    const m = breaks.exec(text);
-    const end = m ? m.index : text.length;
-    if (end > at) yield text.slice(at, end);
-    if (!m) return;
-    at = breaks.lastIndex;
+    for (;;) {
+      const run = blanks.exec(text.slice(at, at + stretch))?.[0].length ?? 0;
+      at += run;
+      if (run < stretch) break;
+      yield '';
+    }
+    if (at >= text.length) return;
+    let end = at;
+    for (;;) {
+      const found = linebreak.exec(text.slice(end, end + stretch));
+      if (found || end + stretch >= text.length) {
+        end = found ? end + found.index : text.length;
+        break;
+      }
+      end += stretch;
+      yield '';
+    }
+    yield text.slice(at, end);
+    at = end;
   }
+}
+
+// Where in a line what `kind` begins stands, in order; a line of megabytes read a mebibyte at a
+// time, with a null between, for the reader's turn.
+function* spots(line, kind) {
+  const longest = Math.max(...kind.starts.map((s) => s.length));
+  for (let at = 0; at < line.length; at += stretch) {
+    if (at) yield null;
+    const piece = line.slice(at, at + stretch + longest - 1);
+    const found = [];
+    for (const start of kind.starts) {
+      for (let k = piece.indexOf(start); k >= 0 && k < stretch; k = piece.indexOf(start, k + 1)) {
+        found.push(at + k);
+      }
+    }
+    yield* found.sort((a, b) => a - b);
+  }
+}
+
+// What `kind` takes where it begins at `at` in `line`.
+function taken(line, kind, at) {
+  kind.rest.lastIndex = at;
+  return kind.rest.exec(line);
 }
 
 // The longest head of a line in which a sender is looked for, so that a line of megabytes is
@@ -293,23 +340,30 @@ const head = 128 * 1024;
 // kind of message it is: 'none' (before any message), 'mail', 'chat' or 'words'.
 const nobody = { name: null, mail: null, date: null, how: '', kind: 'none' };
 
-// The links in one line, with their sender.
+// The links in one line, with their sender; a null now and then.
 function* inline(body, sender) {
   const student = (text) => {
     const { raw, own, at } = linked(trimmed(text));
     const { name, mail, date, how } = sender;
     return { raw, own, at, name, mail, date, how };
   };
-  if (body.includes('#answers=')) for (const m of body.matchAll(link)) yield student(m[1]);
-  if (!/%23answers%3D/i.test(body)) return;
-  for (const m of body.matchAll(wrapped)) yield student(decoded(trimmed(m[1])) ?? m[1]);
+  for (const at of spots(body, link)) yield at === null ? null : student(taken(body, link, at)[1]);
+  for (const at of spots(body, wrapped)) {
+    if (at === null) yield null;
+    else {
+      const inner = trimmed(taken(body, wrapped, at)[1]);
+      yield student(decoded(inner) ?? inner);
+    }
+  }
 }
 
 // The web addresses in one line that hold no link of the page, counted in `seen`.
 function* unread(body, seen) {
   let count = 0;
-  for (const [found] of body.matchAll(address)) {
-    if (++count % 256 === 0) yield null;
+  for (const at of spots(body, address)) {
+    if (at === null || ++count % 256 === 0) yield null;
+    if (at === null) continue;
+    const [found] = taken(body, address, at);
     if (found.includes('#answers=') || /%23answers%3D/i.test(found)) continue;
     seen.addresses++;
     if (wrapper.test(found)) seen.wrapped++;
@@ -338,11 +392,15 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
     const depth = quote ? quote[0].split('>').length - 1 : 0;
     const body = quote ? raw.slice(quote[0].length) : raw;
     const line = body.slice(0, head).replace(marks, '').replace(spaces, ' ').trim();
-    if (!line) continue;
+    if (!line) {
+      if (!raw) yield null; // a run of blank lines passed over
+      continue;
+    }
     seen.lines++;
     if (depth < deepest) within.length = depth + 1; // a quote ended: what follows is no part
     deepest = depth;
-    const holds = body.includes('#answers=') || /%23answers%3D/i.test(body);
+    // Whether it holds a link where a sender would be read: in its head.
+    const holds = /#answers=|%23answers%3D/i.test(line);
     const message = within[depth] ?? { ...nobody, how: depth ? 'q' : '' };
     const begin = (sender) => {
       within[depth] = { ...nobody, how: depth ? 'q' : '', ...sender };
@@ -381,8 +439,8 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
     } else if (!holds && !line.includes(':') && namelike(line)) {
       named = line;
     }
-    if (holds) yield* inline(body, within[depth] ?? message);
-    if (/https?:\/\//i.test(body)) yield* unread(body, seen);
+    yield* inline(body, within[depth] ?? message);
+    yield* unread(body, seen);
   }
 }
 

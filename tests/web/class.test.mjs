@@ -326,52 +326,69 @@ const hostile = [
   `[]${' '.repeat(1000)}x`,
   `Eve: #answers=${ranked}`,
 ];
-test(
-  'a paste of 20 MB is read in slices, the page keeping its turn',
-  { needs: ['longtask'] },
-  async (t) => {
-    const page = await open(t);
-    await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
-    await watch(page);
-    const text = hostile.join('\n');
-    const copies = Math.ceil((20 * 1024 * 1024) / text.length);
-    // Pasted as a browser pastes, the paste's own task told before the tasks that follow it; each
-    // copy's link from a student of its own, as the same link from one is one sending.
-    const held = await page.eval(
-      ({ text, copies }) => {
-        document.getElementById('gather').open = true;
-        const data = new DataTransfer();
-        const all = Array.from({ length: copies }, (_, k) => text.replace('Eve:', `Eve ${k}:`));
-        data.setData('text/plain', all.join('\n'));
-        const box = document.getElementById('links');
-        box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));
-        return [
-          box.value,
-          document.getElementById('links-held').textContent,
-          all.join('\n').length,
-        ];
-      },
-      { text, copies },
-    );
-    assert.deepEqual(held, [
-      '',
-      `A paste of ${held[2].toLocaleString('en')} characters is held ` +
-        'here, not shown; Show the class reads it.',
-      held[2],
-    ]);
-    assert.ok(held[2] >= 20 * 1024 * 1024, `${held[2]} characters`);
-
-    await page.eval(async () => {
-      await new Promise((done) => setTimeout(done, 200));
-      window.agepollTasks = [];
-    });
-    const got = await sliced(page, async () => {
-      await press(page, '#show-class');
-      return shown(page);
-    });
-    assert.match(got.status, new RegExp(`^The first 1000 of ${copies} links are shown\\.`));
-  },
-);
+// Pastes of 16 to 20 MB, each made in the page as a browser's paste holds it: the hostile lines
+// above, each copy's link from a student of its own, as the same link from one is one sending;
+// megabytes of blank lines before 30 links; and one line of megabytes with 30 links at its
+// end.
+// Read fast, the last two are read with the CPU slowed down as a low-end laptop's is, so that
+// a read in one task would show.
+const huge = [
+  { kind: 'hostile', status: /^The first 1000 of 6690 links are shown\./, slower: 1 },
+  { kind: 'blank', status: /^30 students\.$/, slower: 4 },
+  { kind: 'long', status: /^30 students\.$/, slower: 4 },
+];
+for (const c of huge) {
+  test(
+    `a paste of megabytes (${c.kind}) is read in slices, the page keeping its turn`,
+    { needs: c.slower > 1 ? ['longtask', 'slower'] : ['longtask'] },
+    async (t) => {
+      const page = await open(t, { slower: c.slower });
+      await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
+      await watch(page);
+      // Pasted as a browser pastes, the paste's own task told before the tasks that follow it.
+      const held = await page.eval(
+        ({ kind, hostile, ranked }) => {
+          const students = Array.from({ length: 30 }, (_, k) => `Ann ${k}: #answers=${ranked}`);
+          let text;
+          if (kind === 'hostile') {
+            const block = hostile.join('\n');
+            const copies = Math.ceil((20 * 1024 * 1024) / block.length);
+            text = Array.from({ length: copies }, (_, k) => block.replace('Eve:', `Eve ${k}:`));
+            text = text.join('\n');
+          } else if (kind === 'blank') {
+            text = '\n'.repeat(16 * 1024 * 1024) + students.join('\n');
+          } else {
+            text =
+              'x'.repeat(20 * 1024 * 1024) + students.map((s) => s.slice(s.indexOf('#'))).join(' ');
+          }
+          document.getElementById('gather').open = true;
+          const data = new DataTransfer();
+          data.setData('text/plain', text);
+          const box = document.getElementById('links');
+          box.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, cancelable: true }));
+          return [box.value, document.getElementById('links-held').textContent, text.length];
+        },
+        { kind: c.kind, hostile, ranked },
+      );
+      assert.deepEqual(held, [
+        '',
+        `A paste of ${held[2].toLocaleString('en')} characters is held ` +
+          'here, not shown; Show the class reads it.',
+        held[2],
+      ]);
+      assert.ok(held[2] >= 16 * 1024 * 1024, `${held[2]} characters`);
+      await page.eval(async () => {
+        await new Promise((done) => setTimeout(done, 200));
+        window.agepollTasks = [];
+      });
+      const got = await sliced(page, async () => {
+        await press(page, '#show-class');
+        return shown(page);
+      });
+      assert.match(got.status, c.status);
+    },
+  );
+}
 
 test('a disc is the larger the more students it stands for', async (t) => {
   const strings = [ranked, ranked, ranked, contradiction, contradiction, yes];
