@@ -11,7 +11,7 @@ import { createRequire } from 'node:module';
 import { after, test as nodetest } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
-import { engine, lacks, launch, skip } from './driver.mjs';
+import { engine, lacks, launch } from './driver.mjs';
 
 export { engine, lacks, load, skip } from './driver.mjs';
 export * from './native.mjs';
@@ -19,11 +19,18 @@ export * from './native.mjs';
 // A test of what this engine lacks, as AGEPOLL_LACKING names it, runs no engine: it reports each
 // case that needs it as skipped, and exits with 77, which CTest counts as skipped. With
 // AGEPOLL_CASES set, a test file runs nothing and lists what each of its cases needs, for CMake.
+// A case that finds a tool of this machine missing (`Missing`) is skipped, the others run, and
+// the file then exits with 77 too.
 const reporting = process.env.AGEPOLL_LACKING;
 const listing = process.env.AGEPOLL_CASES ? [] : null;
 let reported = 0;
+const missing = new Set(); // the tools that cases found missing
 process.on('exit', (code) => {
   if (listing) console.log(`cases: ${JSON.stringify(listing)}`);
+  if (missing.size && code === 0) {
+    console.log(`skipped: ${[...missing].join('; ')}`);
+    process.exitCode = 77;
+  }
   if (!reporting || code !== 0) return;
   if (reported) process.exitCode = 77;
   else {
@@ -36,7 +43,16 @@ process.on('exit', (code) => {
 // driver.mjs lists. Where this engine lacks any of them, the case is not run with the others
 // but left to the test of what it lacks (above).
 export function test(name, ...rest) {
-  const run = rest.pop();
+  const given = rest.pop();
+  const run = async (t) => {
+    try {
+      await given(t);
+    } catch (error) {
+      if (!(error instanceof Missing)) throw error;
+      missing.add(error.message);
+      t.skip(error.message);
+    }
+  };
   const needs = rest[0]?.needs ?? [];
   if (listing) {
     listing.push(needs);
@@ -178,11 +194,14 @@ export function pages(pdf) {
   return [text, ...streams].join('\n').match(/\/Type\s*\/Page(?![s\w])/g)?.length ?? 0;
 }
 
+// A tool of this machine's that a case needs and does not find.
+class Missing extends Error {}
+
 // What a Debian program that reads the page's output gives for `args` and `input`, when its
-// exit status is one of `ok`; the test is skipped where the program is not installed.
+// exit status is one of `ok`; the case is skipped where the program is not installed.
 function reader(command, pkg, args, input, ok = [0], env = process.env) {
   const run = spawnSync(command, args, { input, env });
-  if (run.error?.code === 'ENOENT') skip(`${command} not found: install ${pkg}`);
+  if (run.error?.code === 'ENOENT') throw new Missing(`${command} not found: install ${pkg}`);
   if (run.error || !ok.includes(run.status)) {
     throw new Error(`${command} failed: ${run.error ?? run.stderr}`);
   }

@@ -74,11 +74,27 @@ function start(command, args, options) {
   return child;
 }
 
-// Asks `check` every 10 ms until it gives something true, and gives that; fails after patience.
+// What `promise` gives, or a failure by the deadline, `ms` from now, that says what it waited
+// for: a page that never answers fails the case that waits for it, by its name.
+export function within(promise, what, ms = patience) {
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error(`no answer in ${ms} ms: ${what}`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// Asks `check` every 10 ms until it gives something true, and gives that; fails after patience,
+// an answer that never comes among them.
 export async function until(check, what) {
   const end = Date.now() + patience;
   for (;;) {
-    const got = await check();
+    let got;
+    try {
+      got = await within(check(), what, Math.max(end - Date.now(), 1));
+    } catch (error) {
+      throw new Error(`never came: ${what}`, { cause: error });
+    }
     if (got) return got;
     if (Date.now() > end) throw new Error(`never came: ${what}`);
     await new Promise((done) => setTimeout(done, 10));
@@ -109,8 +125,15 @@ function boxes(selector) {
     });
 }
 
-// An opened page as the operations the cases use, from the few that each engine gives.
-function page(ops) {
+// An opened page as the operations the cases use, from the few that each engine gives, each
+// failing by its deadline where the page never answers.
+function page(engineops) {
+  const ops = Object.fromEntries(
+    Object.entries(engineops).map(([name, op]) => [
+      name,
+      (...args) => within(op(...args), `the page to answer ${name}`),
+    ]),
+  );
   let closed;
   return {
     ...ops,

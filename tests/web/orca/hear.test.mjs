@@ -42,6 +42,27 @@ const start = (command, args, env) => {
   return child;
 };
 
+// Orca will not start beside another Orca of the same user, and its --replace kills that one,
+// which may be the screen reader of the person who runs the tests: this test's Orca runs in a
+// PID namespace of its own, where it sees no other (as root, or in a user namespace that maps
+// this user to itself). Where no namespace can be made, it runs as it is, and the test is
+// skipped while another Orca runs.
+function alone() {
+  const namespace = [
+    ...(process.getuid?.() === 0 ? [] : ['--map-current-user']),
+    '--pid',
+    '--fork',
+    '--kill-child=SIGKILL',
+    '--mount-proc',
+  ];
+  if (spawnSync('unshare', [...namespace, 'true']).status === 0) return ['unshare', namespace];
+  const others = spawnSync('pgrep', ['-u', String(process.getuid()), '-x', 'orca']);
+  if (others.status === 0) {
+    skip('another Orca runs for this user, and no PID namespace can be made to run one beside it');
+  }
+  return [null, []];
+}
+
 let env; // the display, the session bus and the home that Orca, Chromium and xdotool share
 let spoken; // the file of what Orca speaks, a line each (agepollquiet.py)
 let browser;
@@ -119,7 +140,9 @@ before(async () => {
   );
   spoken = join(dir, 'spoken');
   writeFileSync(spoken, '');
-  start('orca', ['--replace', '--user-prefs', prefs, '--debug-file', join(dir, 'orca.out')], {
+  const [unshare, namespace] = alone();
+  const orca = ['--user-prefs', prefs, '--debug-file', join(dir, 'orca.out')];
+  start(unshare ?? 'orca', unshare ? [...namespace, 'orca', ...orca] : orca, {
     ...env,
     PYTHONPATH: here,
     PYTHONDONTWRITEBYTECODE: '1', // nothing written beside the server's source
