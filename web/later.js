@@ -24,12 +24,15 @@ export const nexttask = (name, run) => wait(name, run, setTimeout, clearTimeout)
 
 // The page's turn: a promise kept in a task of its own, after what the browser has waiting; by a
 // message, which a browser does not hold back as it holds back a timer's task that comes soon
-// after another.
+// after another. Its channel is closed once the message has come: WebKit frees no channel left
+// open while the page lives, and each of its messages then costs more than the last (1,500
+// turns took 11.4 s, against 0.23 s with each channel closed).
+
 export function turn() {
   const { port1, port2 } = new MessageChannel();
   return new Promise((next) => {
     port1.onmessage = () => {
-      port1.close(); // and with it the channel, which nothing holds open
+      port1.close(); // and with it the channel
       next();
     };
     port2.postMessage(null);
