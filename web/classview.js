@@ -13,7 +13,7 @@ import { pastebox } from './pastebox.js';
 
 const xlsxtype = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 
-export function classview(section, { present, add, remove, own }) {
+export function classview(section, { present, add, remove, own, scan }) {
   const find = (id) => section.querySelector(`#${id}`);
   const [title, status, squares, caption, rows, students, opener, saver, sheeter] = [
     'class-title',
@@ -36,6 +36,7 @@ export function classview(section, { present, add, remove, own }) {
     save(xlsxname, xlsxtype, xlsx(drawn, drawn.persons.length)),
   );
   find('own').addEventListener('click', own);
+  find('class-scan').addEventListener('click', () => scan('class'));
   find('add').addEventListener('click', () => {
     add(more.text());
     more.clear();
@@ -127,6 +128,7 @@ export function classview(section, { present, add, remove, own }) {
   // place, or else the list's summary.
   function focus(what) {
     if (what === 'present-open') return opener.focus();
+    if (what === 'class-scan') return find('class-scan').focus();
     if (what !== 'students') return title.focus();
     const buttons = students.querySelectorAll('button');
     (buttons[Math.min(removing, buttons.length - 1)] ?? find('students-title')).focus();

@@ -2,6 +2,7 @@
 // its students replayed for a class, the keys given to the run, the address, the picture drawn
 // in a task after the key's, full screen, and the focus. Its own are the handles of what it
 // started: the poll's run.
+import { camera, readysound, sound } from './camera.js';
 import { cancel, nextframe, nexttask } from './later.js';
 import { replayall, run } from './program.js';
 import { addressed } from './state.js';
@@ -30,6 +31,11 @@ function keep(name) {
 
 export function effects(compiled, views, update) {
   let running = null; // the poll's run of the program
+  const scanner = camera(views.scanner.video, {
+    started: (cameras, shows) => update('filmed', 'on', cameras, shows),
+    failed: (why) => update('filmed', why),
+    read: (text) => update('scanned', text),
+  });
 
   function start(poll) {
     cancel('address'); // the address is this poll's now, not the last one's
@@ -70,6 +76,12 @@ export function effects(compiled, views, update) {
     if (asked.replay) replay(asked.replay);
     if (asked.resume) running?.resume();
     if (asked.keep !== undefined) keep(asked.keep);
+    if (asked.camera === 'start') {
+      readysound();
+      scanner.start(state.scan.camera);
+    }
+    if (asked.camera === 'stop') scanner.stop();
+    if (asked.sound) sound();
     if (asked.address) write(addressed(state) ?? state.address, asked.address);
     else if (state.poll && addressed(state)) {
       nextframe('address', () => addressed(state) && write(addressed(state), 'replace'));

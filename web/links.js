@@ -67,6 +67,21 @@ export function linked(text) {
   return { raw, own, at };
 }
 
+// The student whose poll's link a code holds, as a class takes them: a link of the web or of a
+// file whose part after # holds answers; or null for any other text, which is never followed.
+export function codelink(text) {
+  let url;
+  try {
+    url = new URL(text.trim());
+  } catch {
+    return null;
+  }
+  if (!['http:', 'https:', 'file:'].includes(url.protocol)) return null;
+  if (!url.hash.startsWith('#answers=')) return null;
+  const { raw, own, at } = linked(url.hash.slice('#answers='.length));
+  return { raw, own, at, name: null, mail: null, date: null, how: '' };
+}
+
 // A student's string of answers as a class's address holds it: what a browser would
 // percent-encode there, and the separators of a class's address, encoded; the bytes it gives are
 // the same.
@@ -106,6 +121,14 @@ const needed = (students) =>
       students.some((s) => value(list, s)) ||
       (list.key === 'names' && students.length === 1 && !answers(students[0].raw)),
   );
+
+// The class's address at this computer's own name, on the same port, that opens the scanner of
+// codes at once: where a browser gives the page a camera, as it does not at a network address.
+export function scanaddress(href, students) {
+  const url = new URL(classaddress(href, students));
+  url.hostname = 'localhost';
+  return `${url.href}&scan=1`;
+}
 
 export function classaddress(href, students) {
   const part = students.map(({ raw }) => answers(raw)).join(',');
@@ -147,17 +170,20 @@ function pieces(text, separator, count) {
 }
 
 // What an address names: a class's students, the first `most` of `of`, each with what the paste
-// said of them; or a poll's raw answers, none for a fresh poll, and the name and moment its link
-// holds.
+// said of them, and whether the scanner of codes opens at once; or a poll's raw answers, none for
+// a fresh poll, and the name and moment its link holds.
 export function named(href) {
   const hash = href.includes('#') ? href.slice(href.indexOf('#')) : '';
   if (hash.startsWith('#class=')) {
     const [part, ...rest] = hash.slice('#class='.length).split('&');
-    if (!rest.length && !part) return { students: [], of: 0 };
-    const { found, of } = pieces(part, ',', most);
     const given = new Map(
-      rest.map((p) => [p.slice(0, p.indexOf('=')), p.slice(p.indexOf('=') + 1)]),
+      rest.map((p) =>
+        p.includes('=') ? [p.slice(0, p.indexOf('=')), p.slice(p.indexOf('=') + 1)] : [p, ''],
+      ),
     );
+    const scan = given.delete('scan');
+    if (!given.size && !part) return { students: [], of: 0, scan };
+    const { found, of } = pieces(part, ',', most);
     const students = found.map((raw) => ({ raw }));
     for (const list of lists) {
       const values = pieces(given.get(list.key) ?? '', ',', found.length).found;
@@ -165,7 +191,7 @@ export function named(href) {
         s[list.field] = list.read(whole(decoded(values[k] ?? '') ?? ''));
       });
     }
-    return { students, of };
+    return { students, of, scan };
   }
   if (!hash.startsWith('#answers=')) return { answers: '', own: null, at: null };
   const { raw, own, at } = linked(hash.slice('#answers='.length));

@@ -10,6 +10,7 @@ import { letters } from './poll.js';
 import { picture } from './picture.js';
 import { present } from './present.js';
 import { results } from './results.js';
+import { scanner } from './scanner.js';
 import { toldof } from './told.js';
 import { screen } from './terminal.js';
 
@@ -25,6 +26,7 @@ export function page(doc, intents) {
     class: classview(byid('class'), intents),
     present: present(byid('present'), intents),
     handout: handout(byid('handout'), intents),
+    scanner: scanner(byid('scan'), intents),
   };
 
   function render(state) {
@@ -35,6 +37,7 @@ export function page(doc, intents) {
 
     views.present.draw(state.class);
     views.handout.draw(state.handout, address);
+    views.scanner.draw(state.scan, state.class, address);
     if (!poll) return;
     views.screen.draw(poll.screen);
     views.controls.draw(poll, size?.questions);
@@ -51,6 +54,9 @@ export function page(doc, intents) {
     'present-next': 'present',
     handout: 'handout',
     'handout-open': 'gather',
+    scan: 'scanner',
+    'gather-scan': 'gather',
+    'class-scan': 'class',
     yes: 'controls',
   };
   const focus = (name) => views[owners[name]].focus(name);

@@ -1,7 +1,7 @@
 // The results: first what sends them on, a link that holds the answers written out, to copy, to
-// share where the browser can and else to send by mail or WhatsApp; then the table as the
-// program wrote it and the answers given; and on paper a QR code of the link, to open them again
-// with a phone. The link holds the name the student gives it and the moment the poll was
+// share where the browser can and else to send by mail or WhatsApp, and its QR code on the
+// screen, to hold up to the teacher's camera; then the table as the program wrote it and the
+// answers given; and on paper the QR code of the link, to open them again with a phone. The link holds the name the student gives it and the moment the poll was
 // finished. Its intents: `told(said)`, what became of the link copied or shared, and
 // `sign(name)`, the name given.
 import { tablerow } from './dom.js';
@@ -35,7 +35,7 @@ export function results(section, { told, sign }) {
     'share',
     'mail',
   ].map(find);
-  const [whatsapp, code] = ['whatsapp', 'replay-code'].map(find);
+  const [whatsapp, code, mine] = ['whatsapp', 'replay-code', 'my-code'].map(find);
   signer.addEventListener('input', () => sign(signer.value));
   // A tap on the link written out selects it whole, to copy by hand, once the browser has put
   // the caret where the tap was.
@@ -118,13 +118,12 @@ export function results(section, { told, sign }) {
     mail.href = `mailto:?subject=${encodeURIComponent('agepoll: my answers')}&body=${body}`;
     whatsapp.href = `https://wa.me/?text=${body}`;
     address.textContent = printed(href); // for paper, where a link cannot be followed
-    code.replaceChildren(
-      qrcodeof(href) ??
-        toolong(
-          "This link is too long for a QR code, as the page's own address is long: opened " +
-            'from a shorter folder or file name, it has one.',
-        ),
-    );
+    // The same code on paper and on the screen, to hold up to a camera.
+    const why =
+      "This link is too long for a QR code, as the page's own address is long: opened from a " +
+      'shorter folder or file name, it has one.';
+    code.replaceChildren(qrcodeof(href) ?? toolong(why));
+    mine.replaceChildren(qrcodeof(href) ?? toolong(why));
   }
 
   // The results' heading, with what sends them on in view below it: at the top of the window

@@ -39,6 +39,9 @@ const views = page(document, {
   step: (by) => update('presented', state.class.present.at + by),
   leave: () => update('presented', null),
   own: () => update('fresh', true),
+  scan: (from) => update('scanning', from),
+  endscan: () => update('scanning', null),
+  choose: (camera) => update('chosen', camera),
 });
 const after = effects(compiled, views, update);
 
@@ -76,6 +79,11 @@ document.addEventListener('keydown', (event) => {
 document.addEventListener('fullscreenchange', () => {
   if (state.class?.present?.full && !document.fullscreenElement) update('presented', null);
 });
+
+// The scanner's camera off while the page is hidden.
+document.addEventListener('visibilitychange', () =>
+  update('seen', document.visibilityState === 'visible'),
+);
 
 const opened = () => update('opened', location.href);
 window.addEventListener('hashchange', opened);

@@ -4,11 +4,22 @@
 // changed; otherwise it may ask for what must be done once: `run`, the poll to run the program
 // for; `replay`, the class to run its students for; `resume`, keys for the poll's program;
 // `address`, 'push' or 'replace', the page's address to write at once; `focus`, where the focus
-// goes; `fullscreen`, to enter (true) or leave (false); and `keep`, the student's name to keep on
-// this device for their next poll.
-import { classaddress, fitting, keys, most, named, pagebase, polladdress } from './links.js';
+// goes; `fullscreen`, to enter (true) or leave (false); `keep`, the student's name to keep on
+// this device for their next poll; `camera`, 'start' or 'stop', the scanner's camera; and
+// `sound`, a student scanned in.
+import {
+  classaddress,
+  codelink,
+  fitting,
+  keys,
+  most,
+  named,
+  pagebase,
+  polladdress,
+} from './links.js';
 import { begun, letters, take, waited as follow } from './poll.js';
-import { tally } from './tally.js';
+import { holds, sending, shown as name, tally } from './tally.js';
+import { plural } from './words.js';
 
 // `name`: the name a student gave last on this device, offered for their next poll.
 export const initial = ({ name = null } = {}) => ({
@@ -18,6 +29,7 @@ export const initial = ({ name = null } = {}) => ({
   poll: null, // the poll under way, or over; none while a class is shown
   class: null, // the class shown: its students and how they were run (classed, below)
   handout: false, // whether the page's code is shown, for the class's phones
+  scan: null, // the scanner of codes, while it is open: its camera, and what it read last
 });
 
 // A fresh poll in place of what was shown, fed these bytes first, signed with `name` and, where
@@ -43,13 +55,34 @@ function classed(state, students, of, runs = [], seen = null) {
     tallied: null, // once all are run
     present: null, // the step presented, { at, full }, and whether in full screen
   };
-  return { replay: state.class, ...tallied(state.class) };
+  return { replay: state.class, ...tallied(state, state.class) };
 }
 
-// The class in numbers once each of its students is run.
-function tallied(shown) {
-  if (shown.runs.length === shown.students.length) shown.tallied = tally(shown.runs);
-  return {};
+// The class in numbers once each of its students is run; and where a code's student has just
+// been run, what became of them, for the scanner to say, and its sound.
+function tallied(state, shown) {
+  if (shown.runs.length < shown.students.length) return {};
+  shown.tallied = tally(shown.runs);
+  const { scan } = state;
+  const run = scan?.pending && shown.runs.at(-1); // the last added
+  if (!run) return {};
+  scan.pending = null;
+  scan.said = scanned(shown.tallied, run, state.size?.questions);
+  return { sound: true };
+}
+
+// What the scanner says of a student just added, `run`, to a class of a poll of `questions`.
+function scanned({ counted, replaced }, run, questions) {
+  const who = name(run) ?? 'A link without a name';
+  const students = plural(counted.length, 'student', 'students');
+  if (replaced.some((r) => r.run === run)) {
+    return `${who}: an earlier poll than the one the class holds, which stays. ${students}.`;
+  }
+  if (!counted.includes(run)) return `${who}: ${holds(run, questions)}, left out. ${students}.`;
+  if (replaced.some((r) => r.by === run)) {
+    return `${who}, a later poll: ${students}; their earlier one replaced.`;
+  }
+  return `${who}: ${students}.`;
 }
 
 const bytes = (letters) => new TextEncoder().encode(letters);
@@ -64,8 +97,11 @@ export const updates = {
   opened(state, href) {
     if (href === state.address) return false;
     state.address = href;
-    const { students, of, answers, own, at } = named(href);
-    if (students) return { ...classed(state, students, of), address: 'replace' };
+    const { students, of, answers, own, at, scan } = named(href);
+    if (students) {
+      const asked = { ...classed(state, students, of), address: 'replace' };
+      return scan ? { ...asked, ...updates.scanning(state, 'class') } : asked;
+    }
     const bytes = keys(answers) ?? [];
     // A link's answers are its student's, under its own name or none: the name kept on this
     // device is offered only for a poll of one's own.
@@ -177,7 +213,7 @@ export const updates = {
   replayed(state, shown, run) {
     if (state.class !== shown) return false;
     shown.runs.push(run);
-    return tallied(shown);
+    return tallied(state, shown);
   },
 
   // A student taken out of the class, as their run names them: with all their links, where
@@ -190,7 +226,7 @@ export const updates = {
     shown.students = shown.students.filter((_, k) => kept[k]);
     shown.runs = shown.runs.filter((_, k) => kept[k]);
     shown.of -= kept.filter((k) => !k).length;
-    tallied(shown);
+    tallied(state, shown);
     return { address: 'replace', focus: 'students' };
   },
 
@@ -217,6 +253,70 @@ export const updates = {
     if (!state.class?.present) return false;
     state.class.present.full = full;
     return false;
+  },
+
+  // The scanner of codes opened by the control of `from` ('gather' or 'class'), or closed
+  // (null). It adds to the class shown, or to a class of none where none is.
+  scanning(state, from) {
+    if (from === null) {
+      if (!state.scan) return false;
+      // The class view shows now, where the foot of the poll showed before.
+      const back = state.scan.from === 'class' ? 'class-scan' : 'class';
+      state.scan = null;
+      return { camera: 'stop', focus: back, address: 'replace' };
+    }
+    if (state.scan) return false;
+    state.scan = { from, at: 'starting', cameras: [], camera: null, said: '', pending: null };
+    const asked = state.class ? {} : { ...classed(state, [], 0), address: 'push' };
+    return { ...asked, camera: 'start', focus: 'scan' };
+  },
+
+  // What the camera tells: `at`, that it shows, with the cameras there are and the one that
+  // shows, or why it cannot ('insecure', 'refused', 'none', 'busy', 'failed').
+  filmed(state, at, cameras = [], camera = null) {
+    if (!state.scan) return false;
+    Object.assign(state.scan, { at, cameras, camera: camera ?? state.scan.camera });
+    return {};
+  },
+
+  // Another of the cameras, chosen.
+  chosen(state, camera) {
+    if (!state.scan || camera === state.scan.camera) return false;
+    Object.assign(state.scan, { camera, at: 'starting' });
+    return { camera: 'start' };
+  },
+
+  // A code's text, read by the camera: a poll's link adds its student, as Add does; the same
+  // link again, and any other text, add nothing.
+  scanned(state, text) {
+    const { scan } = state;
+    if (!scan || !state.class) return false;
+    const student = codelink(text);
+    if (!student) {
+      scan.said = "Not a poll's link: nothing was added.";
+      return {};
+    }
+    const key = sending(student);
+    if (key !== null && state.class.students.some((s) => sending(s) === key)) {
+      scan.said = `${name(student) ?? 'That link'} again: already in.`;
+      return {};
+    }
+    scan.pending = student;
+    scan.said = `${name(student) ?? 'A link without a name'}: being run.`;
+    const { students: were, runs, seen } = state.class;
+    const asked = classed(state, [...were, student], were.length + 1, runs, seen);
+    if (state.class.students.length === were.length) {
+      scan.pending = null;
+      scan.said = 'The class holds as many students as its address can: none more was added.';
+    }
+    return { ...asked, address: 'replace' };
+  },
+
+  // The page shown, or hidden: the scanner's camera is on only while it is seen.
+  seen(state, visible) {
+    if (!state.scan) return false;
+    if (visible) state.scan.at = 'starting';
+    return { camera: visible ? 'start' : 'stop' };
   },
 
   handedout(state, shown) {

@@ -127,19 +127,18 @@ export function tally(runs) {
   };
 }
 
-// A link left out, as the teacher can ask its student again: its name, and what it holds of a
-// poll of `questions`.
-export function leftout(run, questions) {
-  const { letters, decodable, failed } = run;
-  const holds = failed
+// What a link left out holds of a poll of `questions`; and the link as the teacher can ask its
+// student again: their name, and what it holds.
+export const holds = ({ letters, decodable, failed }, questions) =>
+  failed
     ? 'a link that the program could not run'
     : !decodable
       ? 'a link that cannot be decoded'
       : letters.length
         ? `${letters.length} of ${questions} answers`
         : 'a link with no answers';
-  return shown(run) ? `${shown(run)}: ${holds}` : holds;
-}
+export const leftout = (run, questions) =>
+  shown(run) ? `${shown(run)}: ${holds(run, questions)}` : holds(run, questions);
 
 // The links of one student that were replaced, in words: "Ana Lima, of 24 Dec 2026, 10:19:22,
 // by the one of 24 Dec 2026, 10:25:03", or "Eve (2 links)" where they have no moments.

@@ -136,6 +136,19 @@ test('Hand out holds the focus, closes on Escape, and gives the focus back', asy
 
 const strings = [ranked, ranked, contradiction, 'y'.repeat(20), 'ynynnynynynyynnyynny'];
 
+test('Scan codes is opened, used and closed by keys, and gives the focus back', async (t) => {
+  const page = await open(t, { url: `${await served(t, network())}#class=${strings.join(',')}` });
+  await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+  await page.eval(() => document.getElementById('class-scan').focus());
+  await page.press('Enter');
+  await page.wait(() => document.getElementById('scan').open);
+  assert.equal(await page.focused(), 'scan-title');
+  assert.deepEqual(await tabbing(page, 'scan'), []);
+  await page.press('Escape');
+  await page.wait(() => !document.getElementById('scan').open);
+  assert.equal(await page.focused(), 'class-scan');
+});
+
 test('Present, with full screen refused, holds the focus and says each step it shows', async (t) => {
   const page = await open(t, { url: `${pageurl()}#class=${strings.join(',')}` });
   await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
@@ -267,7 +280,7 @@ const windows = [
 
 for (const w of windows) {
   test(
-    `at ${w.name}: every part of Hand out and of Present reached, none cut or on another`,
+    `at ${w.name}: every part of Hand out, Present and Scan codes reached, none cut or on another`,
     { needs: w.viewport.width < 447 ? ['phone'] : [] },
     async (t) => {
       const page = await open(t, { viewport: w.viewport, url: `${await served(t, network())}` });
@@ -292,6 +305,11 @@ for (const w of windows) {
         assert.deepEqual(await unreadable(page, 'present'), [], `Present, step ${k + 1}`);
         await press(page, '#present-next').catch(() => {}); // disabled at the last
       }
+      await page.press('Escape');
+      await page.wait(() => !document.getElementById('present').open);
+      await press(page, '#class-scan');
+      await page.wait(() => document.getElementById('scan-help').textContent !== '');
+      assert.deepEqual(await unreadable(page, 'scan'), [], 'Scan codes');
     },
   );
 }
@@ -329,6 +347,20 @@ const states = [
       });
       await press(page, '#handout-open');
       await page.wait(() => document.getElementById('handout').open);
+    },
+  },
+  {
+    name: 'Scan codes, and the results with their code shown',
+    url: `#answers=${ranked}`,
+    ready: async (page) => {
+      await shows(page, native(ranked));
+      await press(page, '#mine summary');
+      await page.wait(() => Boolean(document.querySelector('#my-code svg')));
+      await page.eval(() => {
+        document.getElementById('gather').open = true;
+      });
+      await press(page, '#gather-scan');
+      await page.wait(() => document.getElementById('scan-help').textContent !== '');
     },
   },
 ];

@@ -172,6 +172,36 @@ export async function paste(page, text, box = '#links', button = '#show-class') 
   await press(page, button);
 }
 
+// Polls run here to their end, one after another, each a second or more after the last, and
+// each signed with the name that its student types over any offered: their links, `polls`
+// being each `[name, answers]`.
+export async function signedpolls(t, polls) {
+  const links = [];
+  for (const [name, answers] of polls) {
+    if (links.length) await new Promise((done) => setTimeout(done, 1100));
+    const page = await open(t);
+    await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
+    for (const key of answers) await page.press(key);
+    await page.wait(() => !document.getElementById('results').hidden);
+    await press(page, '#signer');
+    await page.eval(() => document.getElementById('signer').select());
+    for (const key of name) await page.press(key);
+    links.push(
+      await page.wait(
+        (typed) => {
+          const link = document.getElementById('written').value;
+          const signed = /&name=([^&]*)/.exec(link)?.[1];
+          return signed && decodeURIComponent(signed) === typed && link;
+        },
+        name,
+        `the link signed ${name}`,
+      ),
+    );
+    await page.close();
+  }
+  return links;
+}
+
 // A pointer's click at the middle of what `selector` finds, scrolled into view if it is not, as
 // a person clicks it.
 export async function press(page, selector) {

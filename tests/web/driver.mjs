@@ -171,9 +171,12 @@ async function puppeteer() {
     ? program('FIREFOX', ['firefox-esr', 'firefox'], 'Firefox not found')
     : program('CHROMIUM', ['chromium', 'chromium-browser'], 'Chromium not found');
   const browsers = {};
-  // Firefox takes its colour scheme from a preference at launch: one browser a scheme.
-  const browser = (scheme) => {
-    const key = firefox ? scheme : 'any';
+  // Firefox takes its colour scheme from a preference at launch: one browser a scheme. Chromium
+  // takes a camera at launch: one browser a camera, which plays a video file as its picture and
+  // is given to a page without asking, or, where it is not `allowed`, asked for, which a browser
+  // without a window refuses.
+  const browser = (scheme, camera) => {
+    const key = firefox ? scheme : camera ? `${camera.file} ${camera.allowed}` : 'any';
     browsers[key] ??= pptr.launch({
       browser: firefox ? 'firefox' : 'chrome',
       executablePath: path,
@@ -196,6 +199,13 @@ async function puppeteer() {
             '--disable-quic',
             '--disable-smooth-scrolling',
             ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+            ...(camera
+              ? [
+                  '--use-fake-device-for-media-stream',
+                  `--use-file-for-fake-video-capture=${camera.file}`,
+                  ...(camera.allowed ? ['--use-fake-ui-for-media-stream'] : []),
+                ]
+              : []),
           ],
     });
     return browsers[key];
@@ -212,8 +222,10 @@ async function puppeteer() {
       slower = 1,
       clipboard = false,
       forced = false,
+      camera = null,
     } = {}) {
-      const context = await (await browser(scheme)).createBrowserContext();
+      // A camera: a video file that Chromium's fake camera plays, and whether the page may use it.
+      const context = await (await browser(scheme, camera)).createBrowserContext();
       const tab = await context.newPage();
       if (clipboard) {
         // Chromium's own permission, for every origin, file: among them

@@ -20,6 +20,7 @@ import {
   ranked,
   rows,
   served,
+  signedpolls,
   stamped,
   test,
   violations,
@@ -383,30 +384,6 @@ test('Download spreadsheet: a workbook that LibreOffice opens in German, every d
     ]),
   );
 });
-
-// Polls run here to their end, each with the name its student types, one after another.
-async function signedpolls(t, polls) {
-  const links = [];
-  for (const [name, answers] of polls) {
-    if (links.length) await new Promise((done) => setTimeout(done, 1100)); // a second later
-    const page = await answered(t, { answers });
-    await press(page, '#signer');
-    await page.eval(() => document.getElementById('signer').select()); // a name offered, typed over
-    for (const key of name) await page.press(key);
-    links.push(
-      await page.wait(
-        (typed) => {
-          const link = document.getElementById('written').value;
-          return link.includes(`&name=${encodeURIComponent(typed)}`) && link;
-        },
-        name,
-        `the link signed ${name}`,
-      ),
-    );
-    await page.close();
-  }
-  return links;
-}
 
 test("the page's own links, signed by the students who ran them here, pasted as mail and chats give them", async (t) => {
   const [ana, ben, again, cem] = await signedpolls(t, [

@@ -13,6 +13,7 @@ import {
   named,
   pagebase,
   polladdress,
+  scanaddress,
   stamp,
   unstamp,
   whole,
@@ -57,19 +58,19 @@ test('what an address names', () => {
     },
     {
       hash: '#class=yy,nn,',
-      names: { students: [student('yy'), student('nn'), student('')], of: 3 },
+      names: { students: [student('yy'), student('nn'), student('')], of: 3, scan: false },
     },
-    { hash: '#class=', names: { students: [], of: 0 } },
-    { hash: '#class=&names=', names: { students: [student('')], of: 1 } },
+    { hash: '#class=', names: { students: [], of: 0, scan: false } },
+    { hash: '#class=&names=', names: { students: [student('')], of: 1, scan: false } },
     {
       hash: '#class=yy,nn&names=Anna,',
-      names: { students: [student('yy', { name: 'Anna' }), student('nn')], of: 2 },
+      names: { students: [student('yy', { name: 'Anna' }), student('nn')], of: 2, scan: false },
     },
     {
       hash: "#class=y%26y&names=O'Brien%2C%20Dev",
-      names: { students: [student('y%26y', { name: "O'Brien, Dev" })], of: 1 },
+      names: { students: [student('y%26y', { name: "O'Brien, Dev" })], of: 1, scan: false },
     },
-    { hash: '#class=yy&names=%zz', names: { students: [student('yy')], of: 1 } },
+    { hash: '#class=yy&names=%zz', names: { students: [student('yy')], of: 1, scan: false } },
     {
       hash:
         '#class=yy,nn&names=Ben%20Kurz,Gus&signed=Ana%20Lima,&at=20261224T091922Z,' +
@@ -86,11 +87,17 @@ test('what an address names', () => {
           student('nn', { name: 'Gus', date: christmas, how: 'w' }),
         ],
         of: 2,
+        scan: false,
       },
+    },
+    { hash: '#class=&scan=1', names: { students: [], of: 0, scan: true } },
+    {
+      hash: '#class=yy&names=Bo&scan=1',
+      names: { students: [student('yy', { name: 'Bo' })], of: 1, scan: true },
     },
     {
       hash: '#class=yy&read=x&dates=soon&unknown=1',
-      names: { students: [student('yy')], of: 1 },
+      names: { students: [student('yy')], of: 1, scan: false },
     },
   ];
   for (const c of cases) assert.deepEqual(named(`${page}${c.hash}`), c.names, c.hash);
@@ -119,6 +126,21 @@ test('the addresses the page makes, from any address of its own', () => {
 
 // Each case: the name a student gives and the moment the poll was finished, the link that the
 // page makes of them, and what that link gives back.
+test("the address that opens the scanner at this computer's own name, with the class", () => {
+  const students = [{ raw: 'yy', name: 'Ana' }];
+  const cases = [
+    ['http://192.168.1.20:8000/agepoll-1.0.html', 'http://localhost:8000/agepoll-1.0.html'],
+    [
+      'http://10.0.0.5/7b/agepoll-1.0.html?lesson=3#answers=yy',
+      'http://localhost/7b/agepoll-1.0.html?lesson=3',
+    ],
+    ['http://[fe80::1]:8080/agepoll.html#class=nn', 'http://localhost:8080/agepoll.html'],
+  ];
+  for (const [href, at] of cases) {
+    assert.equal(scanaddress(href, students), `${at}#class=yy&names=Ana&scan=1`, href);
+  }
+});
+
 test("a poll's link with its student's name and moment, and nothing after it that prose takes", () => {
   const cases = [
     { name: null, at: null, link: `${page}#answers=yn`, back: poll('yn') },

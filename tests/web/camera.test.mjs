@@ -1,0 +1,314 @@
+// The class by camera: polls run here, each signed by its student, their codes held up to the
+// teacher's camera one after another as phones are held up (turned, small and large, off the
+// middle, with a camera's noise), among them a correction, the same code twice, a name with
+// markup, a code of another site and a javascript: one; the class then stands as the same links
+// pasted give it, and the camera is off. Chromium's fake camera plays a video of the codes; in
+// Firefox and WebKit a canvas's stream of the same codes stands in for the camera. Where the
+// camera cannot be had, the scanner says why in place.
+import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import {
+  contradiction,
+  engine,
+  network,
+  open,
+  pageurl,
+  paste,
+  press,
+  ranked,
+  served,
+  signedpolls,
+  test,
+} from './browser.mjs';
+import { held, modules, y4m } from './frames.mjs';
+
+const yes = 'y'.repeat(20);
+const no = 'n'.repeat(20);
+
+// The class as the view lists it: each student's name and answers.
+const listed = (page) =>
+  page.eval(() =>
+    [...document.querySelectorAll('#students li')].map((li) => [
+      li.querySelector('.name')?.textContent ?? null,
+      li.querySelector('a').textContent,
+    ]),
+  );
+
+// Every stream the page took from its camera, kept to see whether each track ended; and all
+// that the scanner said, as it said it.
+function watch() {
+  window.agepollStreams = [];
+  window.agepollSaid = [];
+  const take = navigator.mediaDevices?.getUserMedia?.bind(navigator.mediaDevices);
+  if (take) {
+    navigator.mediaDevices.getUserMedia = async (asked) => {
+      const stream = await take(asked);
+      window.agepollStreams.push(stream);
+      return stream;
+    };
+  }
+  const said = document.getElementById('scan-said');
+  new MutationObserver(() => window.agepollSaid.push(said.textContent)).observe(said, {
+    childList: true,
+    characterData: true,
+    subtree: true,
+  });
+}
+const ended = (page) =>
+  page.eval(() =>
+    window.agepollStreams.every((s) => s.getTracks().every((t) => t.readyState === 'ended')),
+  );
+
+// In place of a camera, a canvas's stream that shows the same codes as the video: each code's
+// modules drawn turned and placed as the video has them, held for `hold` frames with `gap`
+// frames of the room alone between.
+function standin({ codes, width, height, fps, hold, gap }) {
+  const canvas = Object.assign(document.createElement('canvas'), { width, height });
+  const g = canvas.getContext('2d');
+  let step = 0;
+  const draw = () => {
+    const at = step++ % (codes.length * (hold + gap));
+    const code = codes[Math.floor(at / (hold + gap))];
+    g.fillStyle = '#8c8c8c';
+    g.fillRect(0, 0, width, height);
+    if (at % (hold + gap) < gap) return;
+    const unit = code.size / code.rows.length;
+    g.save();
+    g.translate(code.x * width, code.y * height);
+    g.rotate((code.angle * Math.PI) / 180);
+    g.translate(-code.size / 2, -code.size / 2);
+    g.fillStyle = '#e1e1e1';
+    g.fillRect(0, 0, code.size, code.size);
+    g.fillStyle = '#232323';
+    code.rows.forEach((row, r) => {
+      for (let c = 0; c < row.length; c++) {
+        if (row[c] === '1') g.fillRect(c * unit, r * unit, unit + 0.5, unit + 0.5);
+      }
+    });
+    g.restore();
+  };
+  draw();
+  setInterval(draw, 1000 / fps);
+  const devices = navigator.mediaDevices ?? {};
+  Object.defineProperty(navigator, 'mediaDevices', { configurable: true, value: devices });
+  devices.getUserMedia = async () => canvas.captureStream(fps);
+  devices.enumerateDevices = async () => [
+    { kind: 'videoinput', deviceId: 'canvas', label: 'A canvas' },
+  ];
+}
+
+// The codes held up, each with where and how it is held.
+const placed = [
+  { size: 0.55, angle: 4, x: 0.5, y: 0.5 },
+  { size: 0.4, angle: -6, x: 0.42, y: 0.55 },
+  { size: 0.7, angle: 2, x: 0.55, y: 0.48 },
+  { size: 0.45, angle: -3, x: 0.6, y: 0.45 },
+  { size: 0.5, angle: 7, x: 0.45, y: 0.5 },
+  { size: 0.35, angle: 0, x: 0.5, y: 0.6 },
+  { size: 0.6, angle: -8, x: 0.5, y: 0.5 },
+  { size: 0.5, angle: 5, x: 0.52, y: 0.52 },
+];
+
+for (const [width, height] of [
+  [640, 480],
+  [1280, 720],
+]) {
+  test(`a class held up to the camera at ${width}x${height} stands as its links pasted, and the camera is off`, async (t) => {
+    const [ana, ben, again, cem, dana] = await signedpolls(t, [
+      ['Ana Lima', ranked],
+      ['Ben Okafor', contradiction],
+      ['Ben Okafor', yes],
+      ['<img src=x onerror="window.hacked=1">Cem', no],
+      ['Dana', 'ynynnynynynyynnyynny'],
+    ]);
+    const texts = [
+      ana,
+      ben,
+      'https://school.example/timetable.html',
+      again,
+      cem,
+      ana,
+      `javascript:window.hacked=1//${pageurl()}#answers=${yes}`,
+      dana,
+    ];
+    const codes = texts.map((text, k) => ({
+      text,
+      ...placed[k],
+      size: Math.round(placed[k].size * height),
+    }));
+    const [hold, gap, fps] = [10, 5, 15];
+    let page;
+    if (engine === 'chromium') {
+      const file = join(mkdtempSync(join(tmpdir(), 'agepoll-camera-')), 'codes.y4m');
+      writeFileSync(file, y4m(held(codes, { width, height, hold, gap }), width, height, fps));
+      page = await open(t, { camera: { file, allowed: true } });
+    } else {
+      page = await open(t);
+      const rows = (text) => {
+        const { side, dark } = modules(text);
+        return Array.from({ length: side }, (_, r) =>
+          Array.from({ length: side }, (_, c) => (dark(r, c) ? '1' : '0')).join(''),
+        );
+      };
+      await page.eval(standin, {
+        codes: codes.map((c) => ({ ...c, rows: rows(c.text) })),
+        width,
+        height,
+        fps,
+        hold,
+        gap,
+      });
+    }
+    await page.eval(watch);
+    await page.eval(() => {
+      document.getElementById('gather').open = true;
+    });
+    await press(page, '#gather-scan');
+    await page.wait(() => document.getElementById('scan').open, undefined, 'the scanner');
+    assert.equal(await page.focused(), 'scan-title');
+    // Every student in, and each kind of code read at least once: the video goes round.
+    await page.wait(
+      () =>
+        document.querySelectorAll('#students li').length === 4 &&
+        window.agepollSaid.some((s) => s === "Not a poll's link: nothing was added.") &&
+        window.agepollSaid.some((s) => /^Ana Lima again: already in\.$/.test(s)),
+      undefined,
+      'the class read, and a code read again',
+    );
+    const said = await page.eval(() => window.agepollSaid);
+    assert.ok(
+      said.includes('Ana Lima: 1 student.') ||
+        said.some((s) => /^Ana Lima: \d students\.$/.test(s)),
+      said.join(' | '),
+    );
+    assert.ok(
+      said.some((s) => /^Ben Okafor(, a later poll|: an earlier poll)/.test(s)),
+      said.join(' | '),
+    );
+    assert.match(await page.text('#scan-count'), /^4 students in the class\.$/);
+    // Escape closes it: the class view, its address as after Add, and the camera off.
+    await page.press('Escape');
+    await page.wait(() => !document.getElementById('scan').open, undefined, 'the scanner closed');
+    assert.equal(await page.focused(), 'class-title');
+    assert.equal(await ended(page), true, 'every track ended');
+    const got = await listed(page);
+    const hash = await page.eval(() => location.hash);
+    assert.equal(
+      await page.eval(
+        () =>
+          document.querySelectorAll('#class img, #class script').length + (window.hacked ? 1 : 0),
+      ),
+      0,
+      'markup put in, or a code followed',
+    );
+    assert.deepEqual(await page.errors(), []);
+    await page.close();
+    // The same links pasted give the same class, student by student.
+    const pasted = await open(t);
+    await paste(pasted, [ana, ben, again, cem, ana, dana].join('\n'));
+    await pasted.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+    const sorted = (students) => [...students].sort((a, b) => (a[0] < b[0] ? -1 : 1));
+    assert.deepEqual(sorted(got), sorted(await listed(pasted)));
+    assert.deepEqual(sorted(got), [
+      ['<img src=x onerror="window.hacked=1">Cem', no],
+      ['Ana Lima', ranked],
+      ['Ben Okafor', yes],
+      ['Dana', 'ynynnynynynyynnyynny'],
+    ]);
+    assert.ok(hash.startsWith(`#class=`) && hash.includes('&signed='), hash);
+  });
+}
+
+// Where the camera cannot be had, the scanner says why, and nothing is thrown.
+const refusals = [
+  {
+    name: 'no camera',
+    open: () => ({}),
+    help: 'No camera was found. Connect one and press Scan codes again, or paste the links instead.',
+  },
+  {
+    name: 'the camera refused',
+    open: (file) => ({ camera: { file, allowed: false } }),
+    help:
+      'The camera was refused to this page. Allow it with the camera sign in the address bar, or ' +
+      "in the browser's settings for this site, then press Scan codes again.",
+  },
+];
+for (const c of refusals) {
+  test(`with ${c.name}, the scanner says so in place`, { needs: ['camera'] }, async (t) => {
+    const file = join(mkdtempSync(join(tmpdir(), 'agepoll-camera-')), 'room.y4m');
+    writeFileSync(file, y4m([new Uint8Array(320 * 240).fill(128)], 320, 240));
+    const page = await open(t, c.open(file));
+    await page.eval(() => {
+      document.getElementById('gather').open = true;
+    });
+    await press(page, '#gather-scan');
+    await page.wait(
+      (help) => document.getElementById('scan-help').textContent === help,
+      c.help,
+      c.help,
+    );
+    assert.deepEqual(await page.errors(), []);
+  });
+}
+
+test("at the laptop's network address, the scanner opens the same page at localhost with the class", async (t) => {
+  const address = await served(t, network());
+  const page = await open(t, { url: `${address}#class=${ranked}&names=Ana` });
+  await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+  await press(page, '#class-scan');
+  const link = await page.wait(
+    () => document.querySelector('#scan-help a')?.href,
+    undefined,
+    'the way to the scanner at localhost',
+  );
+  const { port, pathname } = new URL(address);
+  assert.equal(link, `http://localhost:${port}${pathname}#class=${ranked}&names=Ana&scan=1`);
+  assert.match(
+    await page.text('#scan-help'),
+    /^A browser gives the camera only to a page opened at this computer's own address/,
+  );
+  assert.deepEqual(await page.errors(), []);
+});
+
+test(
+  'the camera is off when the page is hidden, and on again when it is seen',
+  { needs: ['camera'] },
+  async (t) => {
+    const file = join(mkdtempSync(join(tmpdir(), 'agepoll-camera-')), 'room.y4m');
+    writeFileSync(file, y4m([new Uint8Array(320 * 240).fill(128)], 320, 240));
+    const page = await open(t, { camera: { file, allowed: true } });
+    await page.eval(watch);
+    await page.eval(() => {
+      document.getElementById('gather').open = true;
+    });
+    await press(page, '#gather-scan');
+    await page.wait(() => window.agepollStreams.length === 1, undefined, 'the camera on');
+    // Hidden, as a browser hides a page in a tab behind another or a window made small.
+    await page.eval(() => {
+      Object.defineProperty(document, 'visibilityState', {
+        configurable: true,
+        get: () => 'hidden',
+      });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.wait(
+      () => window.agepollStreams[0].getTracks().every((t) => t.readyState === 'ended'),
+      undefined,
+      'the camera off',
+    );
+    await page.eval(() => {
+      Object.defineProperty(document, 'visibilityState', {
+        configurable: true,
+        get: () => 'visible',
+      });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.wait(() => window.agepollStreams.length === 2, undefined, 'the camera on again');
+    await press(page, '#scan-close');
+    await page.wait(() => !document.getElementById('scan').open);
+    assert.equal(await ended(page), true);
+  },
+);
