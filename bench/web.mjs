@@ -8,8 +8,11 @@
 // the click to its CSV made, and to its workbook; in Chromium, a class of 300 named links on a
 // CPU four times slower, as on a slow Chromebook, to the view drawn, with its longest task; Back
 // from the click to the screen drawn again; and a class's address of 1,000 and of 49,000
-// students (about 1 MB, the longest Firefox opens), from opening it to the view drawn. Before the engines, in Node.js: each chat line that a pattern once read in time
-// beyond linear, at 320 KB, against a plain line as long.
+// students (about 1 MB, the longest Firefox opens), from opening it to the view drawn; and Scan
+// codes with a canvas's stream in place of a camera, at 640x480 and at 1280x720, the frames read
+// a second and the time from a code in view to its student added. Before the engines, in
+// Node.js: each chat line that a pattern once read in time beyond linear, at 320 KB, against a
+// plain line as long.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
@@ -162,6 +165,72 @@ async function back(given) {
   return times;
 }
 
+// In the page: Scan codes with a canvas's stream of `width` by `height` in place of a camera,
+// the room alone for two seconds, then the code of `rows` (its modules, a string a row) held
+// up: the frames read a second while the room shows, and the time from the code's first frame
+// to its student in the class.
+async function scanned({ rows, width, height }) {
+  const canvas = Object.assign(document.createElement('canvas'), { width, height });
+  const g = canvas.getContext('2d');
+  let shown = null; // when the code was first drawn
+  const draw = () => {
+    g.fillStyle = `rgb(140, 140, ${138 + Math.floor(Math.random() * 4)})`; // a frame anew
+    g.fillRect(0, 0, width, height);
+    if (shown === null) return;
+    const side = Math.round(height * 0.6);
+    const unit = side / rows.length;
+    g.fillStyle = '#e1e1e1';
+    g.fillRect((width - side) / 2, (height - side) / 2, side, side);
+    g.fillStyle = '#232323';
+    rows.forEach((row, r) => {
+      for (let c = 0; c < row.length; c++) {
+        if (row[c] === '1') {
+          g.fillRect(
+            (width - side) / 2 + c * unit,
+            (height - side) / 2 + r * unit,
+            unit + 0.5,
+            unit + 0.5,
+          );
+        }
+      }
+    });
+  };
+  const ticking = setInterval(draw, 1000 / 30);
+  Object.defineProperty(navigator, 'mediaDevices', {
+    configurable: true,
+    value: {
+      getUserMedia: async () => canvas.captureStream(30),
+      enumerateDevices: async () => [{ kind: 'videoinput', deviceId: 'canvas', label: 'A canvas' }],
+    },
+  });
+  let decodes = 0;
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (message, ...rest) {
+    if (message?.type === 'decode') decodes++;
+    return post.call(this, message, ...rest);
+  };
+  document.getElementById('gather').open = true;
+  document.getElementById('gather-scan').click();
+  await new Promise((done) => setTimeout(done, 1000)); // the camera started
+  const before = [decodes, performance.now()];
+  await new Promise((done) => setTimeout(done, 2000));
+  const rate = ((decodes - before[0]) * 1000) / (performance.now() - before[1]);
+  shown = performance.now();
+  draw();
+  await new Promise((done) => {
+    const list = document.getElementById('students');
+    new MutationObserver((_, observer) => {
+      if (!list.children.length) return;
+      observer.disconnect();
+      done();
+    }).observe(list, { childList: true });
+  });
+  const added = performance.now() - shown;
+  clearInterval(ticking);
+  Worker.prototype.postMessage = post;
+  return { rate, added };
+}
+
 // The first question, from the start of the page's navigation to the first look after its load
 // that sees it: a bound from above, the same in every engine.
 const first = () =>
@@ -282,6 +351,31 @@ async function measure() {
     console.log(
       `${engine}: a class's address of ${count.toLocaleString('en')} students, from opening it ` +
         `to the view of the first 1,000 drawn, ${ms(took)} (aim: the same for both)`,
+    );
+  }
+  const { modules } = await import('../tests/web/frames.mjs');
+  const { side, dark } = modules(`${url}#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`);
+  const rows = Array.from({ length: side }, (_, r) =>
+    Array.from({ length: side }, (_, c) => (dark(r, c) ? '1' : '0')).join(''),
+  );
+  for (const [width, height] of [
+    [640, 480],
+    [1280, 720],
+  ]) {
+    const rates = [],
+      added = [];
+    for (let r = 0; r < 3; r++) {
+      const page = await browser.open({ url });
+      await page.wait(first);
+      const got = await page.eval(scanned, { rows, width, height });
+      rates.push(got.rate);
+      added.push(got.added);
+      await page.close();
+    }
+    console.log(
+      `${engine}: Scan codes at ${width}x${height}, ${median(rates).toFixed(1)} frames read a ` +
+        `second (aim: 10 or more), a code in view to its student added ${ms(added)} ` +
+        '(aim: 300 ms; medians of 3)',
     );
   }
   const page = await browser.open({ url: `${url}#answers=${ranked}` });

@@ -16,6 +16,7 @@ import {
   stamped,
   test,
   upto,
+  windowcodes,
 } from './browser.mjs';
 
 async function shown(page) {
@@ -226,3 +227,35 @@ test('at an address too long for a QR code the poll ends as any other, and says 
     await page.close();
   }
 });
+
+// The student's own code on the screen, as a phone shows it to the teacher's camera: large, dark
+// on white in either scheme, and read as exactly the link that Copy gives.
+for (const scheme of ['light', 'dark']) {
+  test(
+    `on a phone, in the ${scheme} scheme, Show my code shows the link's code, large and dark on white`,
+    { needs: ['phone'] },
+    async (t) => {
+      const viewport = { width: 390, height: 844 };
+      const page = await open(t, { viewport, scheme, touch: true });
+      await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
+      for (const key of ranked) await page.press(key);
+      await page.wait(() => !document.getElementById('results').hidden);
+      await press(page, '#signer');
+      for (const key of 'Zoe (7b)') await page.press(key);
+      await page.wait(() => document.getElementById('written').value.includes('&name='));
+      await press(page, '#mine summary');
+      await page.eval(() => document.getElementById('my-code').scrollIntoView({ block: 'center' }));
+      const box = await page.box('#my-code svg');
+      assert.ok(box.width >= 260 && box.width <= viewport.width, `a code ${box.width} px wide`);
+      const link = await page.eval(() => document.getElementById('written').value);
+      assert.deepEqual(await windowcodes(page), [link]);
+      const fills = await page.eval(() =>
+        ['.light', '.dark'].map(
+          (c) => getComputedStyle(document.querySelector(`#my-code ${c}`)).fill,
+        ),
+      );
+      assert.deepEqual(fills, ['rgb(255, 255, 255)', 'rgb(0, 0, 0)']);
+      assert.deepEqual(await page.errors(), []);
+    },
+  );
+}
