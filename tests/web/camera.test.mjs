@@ -23,6 +23,7 @@ import {
   test,
 } from './browser.mjs';
 import { held, modules, y4m } from './frames.mjs';
+import { polladdress } from '../../web/links.js';
 
 const yes = 'y'.repeat(20);
 const no = 'n'.repeat(20);
@@ -99,6 +100,37 @@ function standin({ codes, width, height, fps, hold, gap }) {
   ];
 }
 
+// The page opened before a camera that shows `codes` held up one after another, as a video of
+// `width` by `height` at 15 frames a second plays them, each for `hold` frames with `gap` frames
+// of the room between; what the page takes of its camera watched.
+async function filmed(t, codes, { width, height, hold, gap }) {
+  const fps = 15;
+  let page;
+  if (engine === 'chromium') {
+    const file = join(mkdtempSync(join(tmpdir(), 'agepoll-camera-')), 'codes.y4m');
+    writeFileSync(file, y4m(held(codes, { width, height, hold, gap }), width, height, fps));
+    page = await open(t, { camera: { file, allowed: true } });
+  } else {
+    page = await open(t);
+    const rows = (text) => {
+      const { side, dark } = modules(text);
+      return Array.from({ length: side }, (_, r) =>
+        Array.from({ length: side }, (_, c) => (dark(r, c) ? '1' : '0')).join(''),
+      );
+    };
+    await page.eval(standin, {
+      codes: codes.map((c) => ({ ...c, rows: rows(c.text) })),
+      width,
+      height,
+      fps,
+      hold,
+      gap,
+    });
+  }
+  await page.eval(watch);
+  return page;
+}
+
 // The codes held up, each with where and how it is held.
 const placed = [
   { size: 0.55, angle: 4, x: 0.5, y: 0.5 },
@@ -138,30 +170,7 @@ for (const [width, height] of [
       ...placed[k],
       size: Math.round(placed[k].size * height),
     }));
-    const [hold, gap, fps] = [10, 5, 15];
-    let page;
-    if (engine === 'chromium') {
-      const file = join(mkdtempSync(join(tmpdir(), 'agepoll-camera-')), 'codes.y4m');
-      writeFileSync(file, y4m(held(codes, { width, height, hold, gap }), width, height, fps));
-      page = await open(t, { camera: { file, allowed: true } });
-    } else {
-      page = await open(t);
-      const rows = (text) => {
-        const { side, dark } = modules(text);
-        return Array.from({ length: side }, (_, r) =>
-          Array.from({ length: side }, (_, c) => (dark(r, c) ? '1' : '0')).join(''),
-        );
-      };
-      await page.eval(standin, {
-        codes: codes.map((c) => ({ ...c, rows: rows(c.text) })),
-        width,
-        height,
-        fps,
-        hold,
-        gap,
-      });
-    }
-    await page.eval(watch);
+    const page = await filmed(t, codes, { width, height, hold: 10, gap: 5 });
     await page.eval(() => {
       document.getElementById('gather').open = true;
     });
@@ -221,6 +230,36 @@ for (const [width, height] of [
   });
 }
 
+// A class of thirty, their links as the page writes them, each held up once in turn.
+test('a class of thirty held up one by one stands as it answered', async (t) => {
+  const answers = (k) =>
+    Array.from({ length: 20 }, (_, q) => (((k >> (q % 5)) + q) % 3 ? 'y' : 'n')).join('');
+  const students = Array.from({ length: 30 }, (_, k) => [`Student ${k + 1}`, answers(k)]);
+  const links = students.map(([name, letters], k) =>
+    polladdress(pageurl(), letters, { name, at: Date.UTC(2026, 11, 24, 9, 0, k) }),
+  );
+  const codes = links.map((text, k) => ({
+    text,
+    ...placed[k % placed.length],
+    size: Math.round(placed[k % placed.length].size * 480),
+  }));
+  const page = await filmed(t, codes, { width: 640, height: 480, hold: 6, gap: 3 });
+  await page.eval(() => {
+    document.getElementById('gather').open = true;
+  });
+  await press(page, '#gather-scan');
+  await page.wait(
+    () => document.querySelectorAll('#students li').length === 30,
+    undefined,
+    'thirty students',
+  );
+  await press(page, '#scan-close');
+  await page.wait(() => !document.getElementById('scan').open);
+  assert.equal(await ended(page), true);
+  const sorted = (all) => [...all].sort((a, b) => a[0].localeCompare(b[0]));
+  assert.deepEqual(sorted(await listed(page)), sorted(students));
+});
+
 // Where the camera cannot be had, the scanner says why, and nothing is thrown.
 const refusals = [
   {
@@ -272,6 +311,42 @@ test("at the laptop's network address, the scanner opens the same page at localh
   );
   assert.deepEqual(await page.errors(), []);
 });
+
+// The README's lesson on the one laptop: the page served to the network, the class gathered at
+// the network address, then the scanner opened at localhost by its own link, reading on.
+// A camera that goes with the page to its next address: Chromium's own.
+test(
+  "a lesson on one laptop: the scanner's link from the network address opens it at localhost, and it reads",
+  { needs: ['camera'] },
+  async (t) => {
+    const [ana] = await signedpolls(t, [['Ana Lima', ranked]]);
+    const everywhere = new URL(await served(t, '0.0.0.0'));
+    const at = (host) => `http://${host}:${everywhere.port}${everywhere.pathname}`;
+    const first = await open(t, { url: `${at(network())}#class=${yes}&names=Ben` });
+    await first.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+    await press(first, '#class-scan');
+    const link = await first.wait(() => document.querySelector('#scan-help a')?.href);
+    assert.equal(link, `${at('localhost')}#class=${yes}&names=Ben&scan=1`);
+    await first.close();
+    const codes = [{ text: ana, ...placed[0], size: 260 }];
+    const page = await filmed(t, codes, { width: 640, height: 480, hold: 10, gap: 5 });
+    await page.eval((href) => {
+      location.href = href;
+    }, link);
+    await page.wait(
+      () =>
+        document.getElementById('scan').open &&
+        document.querySelectorAll('#students li').length === 2,
+      undefined,
+      'the scanner open at localhost, and Ana read',
+    );
+    assert.equal(await page.eval(() => location.hostname), 'localhost');
+    assert.ok(
+      !(await page.eval(() => location.hash)).includes('scan='),
+      'the address kept to open it',
+    );
+  },
+);
 
 test(
   'the camera is off when the page is hidden, and on again when it is seen',

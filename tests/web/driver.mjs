@@ -85,18 +85,21 @@ export function within(promise, what, ms = patience) {
 }
 
 // Asks `check` every 10 ms until it gives something true, and gives that; fails after patience,
-// an answer that never comes among them.
+// an answer that never comes among them. A check that fails, as one does while its page goes to
+// another address, is asked again, and its failure told where nothing came.
 export async function until(check, what) {
   const end = Date.now() + patience;
+  let failed = null;
   for (;;) {
     let got;
     try {
       got = await within(check(), what, Math.max(end - Date.now(), 1));
+      failed = null;
     } catch (error) {
-      throw new Error(`never came: ${what}`, { cause: error });
+      failed = error;
     }
     if (got) return got;
-    if (Date.now() > end) throw new Error(`never came: ${what}`);
+    if (Date.now() > end) throw new Error(`never came: ${what}`, { cause: failed ?? undefined });
     await new Promise((done) => setTimeout(done, 10));
   }
 }

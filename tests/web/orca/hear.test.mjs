@@ -13,6 +13,7 @@ import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { load, skip, until } from '../driver.mjs';
+import { held, y4m } from '../frames.mjs';
 import { ranked, toldafter } from '../native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -149,6 +150,21 @@ before(async () => {
     AGEPOLL_SPOKEN: spoken,
   });
   await until(() => heard().includes('Screen reader on.'), 'Orca');
+  // A camera that shows a student's code, held up, as the scanner reads it.
+  const video = join(dir, 'code.y4m');
+  const code = `${pathToFileURL(process.env.AGEPOLL_WEB_PAGE).href}#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`;
+  writeFileSync(
+    video,
+    y4m(
+      held([{ text: code, size: 300, angle: 3, x: 0.5, y: 0.5 }], {
+        width: 640,
+        height: 480,
+        gap: 0,
+      }),
+      640,
+      480,
+    ),
+  );
   browser = await pptr.launch({
     executablePath: chromium,
     headless: false,
@@ -162,6 +178,9 @@ before(async () => {
       '--disable-component-update',
       '--disable-sync',
       '--no-first-run',
+      '--use-fake-device-for-media-stream',
+      '--use-fake-ui-for-media-stream',
+      `--use-file-for-fake-video-capture=${video}`,
       `--user-data-dir=${join(dir, 'chromium')}`,
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
     ],
@@ -281,4 +300,13 @@ test("Present's Next says which person is shown, with what the class put it at",
   );
   const said = await says('Return', (u) => u === `2 of 6: ${squares[1]}`, 'the next person');
   console.log(`# heard, Next in Present: ${said.join(' | ')}`);
+});
+
+test('Scan codes by keys: each student that the camera reads is said as they are added', async () => {
+  const tab = await opened(`#class=${'y'.repeat(20)}&names=Ben`);
+  await focus(tab, '#class-scan', (u) => u.startsWith('Scan codes'));
+  const said = await says('Return', (u) => u === 'Ana Lima: 2 students.', 'the student read');
+  console.log(`# heard, a code scanned: ${said.join(' | ')}`);
+  await says('Escape', (u) => u.startsWith('Scan codes'), 'the scanner closed');
+  assert.equal(await tab.evaluate(() => document.querySelectorAll('#students li').length), 2);
 });
