@@ -173,7 +173,7 @@ test('the page runs its own script and style alone: markup slipped in runs nothi
   assert.equal(
     policy,
     "default-src 'none'; script-src 'wasm-unsafe-eval' " +
-      `${hash(script)}; style-src ${hash(style)}; img-src data:`,
+      `${hash(script)}; style-src ${hash(style)}; img-src data:; worker-src blob:`,
   );
   assert.deepEqual(await page.errors(), [], 'a violation by the page itself');
   await page.eval(() =>
@@ -186,4 +186,21 @@ test('the page runs its own script and style alone: markup slipped in runs nothi
   await page.eval(() => document.querySelector('body > b').click());
   await page.wait(() => window.agepollErrors.some((e) => e === 'blocked: inline'));
   assert.equal(await page.eval(() => window.hacked ?? null), null);
+  // A worker from a blob, as the page's QR decoder is, runs; one from anywhere else, not.
+  const workers = await page.eval(async () => {
+    const tried = async (url) =>
+      new Promise((done) => {
+        try {
+          const worker = new Worker(url);
+          worker.onmessage = () => done('ran');
+          worker.onerror = () => done('refused');
+          setTimeout(() => done('refused'), 2000);
+        } catch {
+          done('refused');
+        }
+      });
+    const blob = URL.createObjectURL(new Blob(['postMessage(1)'], { type: 'text/javascript' }));
+    return [await tried(blob), await tried('data:text/javascript,postMessage(1)')];
+  });
+  assert.deepEqual(workers, ['ran', 'refused']);
 });
