@@ -387,3 +387,40 @@ test(
     assert.equal(await ended(page), true);
   },
 );
+
+// Where there are several cameras, a choice of them, each asked for by its own name.
+test('with two cameras, the scanner offers the choice and takes the one chosen', async (t) => {
+  const page = await open(t);
+  await page.eval(() => {
+    window.agepollAsked = [];
+    const canvas = Object.assign(document.createElement('canvas'), { width: 320, height: 240 });
+    const devices = navigator.mediaDevices ?? {};
+    Object.defineProperty(navigator, 'mediaDevices', { configurable: true, value: devices });
+    devices.getUserMedia = async (asked) => {
+      window.agepollAsked.push(asked.video.deviceId?.exact ?? 'default');
+      return canvas.captureStream(5);
+    };
+    devices.enumerateDevices = async () => [
+      { kind: 'audioinput', deviceId: 'mic', label: 'A microphone' },
+      { kind: 'videoinput', deviceId: 'own', label: "The laptop's own" },
+      { kind: 'videoinput', deviceId: 'usb', label: 'A camera on USB' },
+    ];
+    document.getElementById('gather').open = true;
+  });
+  await press(page, '#gather-scan');
+  await page.wait(() => !document.getElementById('scan-choice').hidden, undefined, 'the choice');
+  assert.deepEqual(
+    await page.eval(() =>
+      [...document.querySelectorAll('#scan-camera option')].map((o) => o.textContent),
+    ),
+    ["The laptop's own", 'A camera on USB'],
+  );
+  await page.eval(() => {
+    const select = document.getElementById('scan-camera');
+    select.value = 'usb';
+    select.dispatchEvent(new Event('change'));
+  });
+  await page.wait(() => window.agepollAsked.length === 2, undefined, 'the camera chosen');
+  assert.deepEqual(await page.eval(() => window.agepollAsked), ['default', 'usb']);
+  assert.deepEqual(await page.errors(), []);
+});
