@@ -2,7 +2,7 @@
 // each student's run's end, its means and counts, and each student's name and answers as a link;
 // Present, late links added, a student taken out, the class kept as a spreadsheet, and a poll
 // of one's own. Its intents: `present()`, `add(text)`, `remove(run)` and `own()`.
-import { meancolumns, meanrows, said, sentby, shown as name, unfound } from './tally.js';
+import { meancolumns, meanrows, said, sentby, shown as name, unfound as nolink } from './tally.js';
 import { polladdress } from './links.js';
 import { plural } from './words.js';
 import { largest, layouts, person } from './person.js';
@@ -13,7 +13,7 @@ import { pastebox } from './pastebox.js';
 
 const xlsxtype = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 
-export function classview(section, { present, add, remove, own, scan }) {
+export function classview(section, { present, add, remove, own, scan, edited }) {
   const find = (id) => section.querySelector(`#${id}`);
   const [title, status, squares, caption, rows, students, opener, saver, sheeter] = [
     'class-title',
@@ -26,7 +26,12 @@ export function classview(section, { present, add, remove, own, scan }) {
     'download',
     'download-xlsx',
   ].map(find);
-  const more = pastebox(find('more'), find('more-held'), 'Add');
+  const more = pastebox(find('more'), {
+    note: find('more-held'),
+    error: find('more-error'),
+    reader: 'Add',
+    edited: () => edited('more'),
+  });
   rows.before(tablehead(meancolumns));
   opener.addEventListener('click', present);
   saver.addEventListener('click', () =>
@@ -37,10 +42,7 @@ export function classview(section, { present, add, remove, own, scan }) {
   );
   find('own').addEventListener('click', own);
   find('class-scan').addEventListener('click', () => scan('class'));
-  find('add').addEventListener('click', () => {
-    add(more.text());
-    more.clear();
-  });
+  find('add').addEventListener('click', () => add(more.text()));
   let drawn = null; // the class in numbers shown
   let removing = null; // where in the list of students one was taken out from
   students.addEventListener('click', (event) => {
@@ -52,9 +54,11 @@ export function classview(section, { present, add, remove, own, scan }) {
 
   // `shown`: the class shown, none to hide the view; `questions`, the poll's; `href`, the page's
   // address, from which a student's link replays their answers.
-  function draw(shown, questions, href) {
+  // `unfound`: a paste with no link, said by the box it came in.
+  function draw(shown, questions, href, unfound) {
     section.hidden = !shown;
     if (!shown) return;
+    more.wrong(unfound?.box === 'more' ? nolink(unfound.seen) : '');
     const { tallied, students: all, of, full, seen } = shown;
     if (!tallied) {
       drawn = null;
@@ -71,14 +75,13 @@ export function classview(section, { present, add, remove, own, scan }) {
     // A name longer than a spreadsheet's cell holds is cut in the workbook, and said so here.
     const cut = counted.filter((r) => (name(r) ?? '').length > celllength).length;
     status.textContent =
-      !all.length && seen
-        ? unfound(seen)
-        : said(tallied, { shown: all.length, of, full, questions, seen: seen ?? {} }) +
-          (cut
-            ? ` ${plural(cut, 'name is', 'names are')} longer than a spreadsheet's cell holds: ` +
-              `the workbook keeps the first ${celllength.toLocaleString('en')} characters of ` +
-              `${cut === 1 ? 'it' : 'each'}.`
-            : '');
+      (shown.removed ? `Taken out: ${shown.removed}. ` : '') +
+      said(tallied, { shown: all.length, of, full, questions, seen: seen ?? {} }) +
+      (cut
+        ? ` ${plural(cut, 'name is', 'names are')} longer than a spreadsheet's cell holds: ` +
+          `the workbook keeps the first ${celllength.toLocaleString('en')} characters of ` +
+          `${cut === 1 ? 'it' : 'each'}.`
+        : '');
 
     section.classList.toggle('empty', !counted.length);
     opener.hidden = saver.hidden = sheeter.hidden = !counted.length;
@@ -116,7 +119,11 @@ export function classview(section, { present, add, remove, own, scan }) {
       return li;
     });
     const most = largest(persons);
-    fill(squares, persons, (p, k) => person(k, p, most, layouts.grid));
+    fill(squares, persons, (p, k) => {
+      const li = document.createElement('li'); // one square at a time, to a screen reader
+      li.append(person(k, p, most, layouts.grid));
+      return li;
+    });
     caption.textContent =
       `Each person's means over the class of ${counted.length}, and how ` +
       'many students put it off the scale (old + young not 1: their answers on it contradict)';
@@ -127,6 +134,7 @@ export function classview(section, { present, add, remove, own, scan }) {
   // The view's heading, its Present, or after a student was taken out, the Remove in their
   // place, or else the list's summary.
   function focus(what) {
+    if (what === 'more') return more.focus();
     if (what === 'present-open') return opener.focus();
     if (what === 'class-scan') return find('class-scan').focus();
     if (what !== 'students') return title.focus();
@@ -134,5 +142,5 @@ export function classview(section, { present, add, remove, own, scan }) {
     (buttons[Math.min(removing, buttons.length - 1)] ?? find('students-title')).focus();
   }
 
-  return { draw, focus };
+  return { draw, focus, empty: () => more.clear() };
 }

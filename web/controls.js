@@ -5,9 +5,18 @@ import { plural } from './words.js';
 
 export function controls(section, { answer, back, again }) {
   const $ = Object.fromEntries(
-    ['progress', 'counted', 'answers', 'finish', 'back', 'status', 'again', 'now', 'yes'].map(
-      (id) => [id, section.querySelector(`#${id}`)],
-    ),
+    [
+      'progress',
+      'counted',
+      'answers',
+      'finish',
+      'back',
+      'status',
+      'again',
+      'now',
+      'yes',
+      'awaited',
+    ].map((id) => [id, section.querySelector(`#${id}`)]),
   );
   $.answers.addEventListener('click', (event) => {
     const key = event.target.closest('button')?.dataset.key;
@@ -40,10 +49,14 @@ export function controls(section, { answer, back, again }) {
       failed ??
       (!over
         ? ''
-        : unread
-          ? `The poll is over. Its link held ${plural(unread, 'byte', 'bytes')} more, left unread.`
-          : 'The poll is over.');
+        : `The poll is over. Its results stand below.${unread ? ` Its link held ${plural(unread, 'byte', 'bytes')} more, left unread.` : ''}`);
     $.now.textContent = table ? '' : (poll.questions[count] ?? '');
+    // The question awaited, said with the console's keys as they take the focus.
+    $.awaited.textContent = table
+      ? 'Every question is answered: any key ends the poll.'
+      : poll.questions[count]
+        ? `Awaited: ${poll.questions[count]}`
+        : '';
     if (poll.settled) $.back.disabled = !count;
   }
 

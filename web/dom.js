@@ -10,6 +10,13 @@ export function svgel(name, attrs, text) {
   return node;
 }
 
+// An image's parts hidden from screen readers, which some engines would read one by one: the
+// image is read as one, by its name.
+export function asone(svg) {
+  for (const part of svg.children) part.setAttribute('aria-hidden', 'true');
+  return svg;
+}
+
 export function fill(parent, items, make) {
   const children = document.createDocumentFragment();
   items.forEach((item, k) => children.append(make(item, k)));

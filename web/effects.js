@@ -82,6 +82,7 @@ export function effects(compiled, views, update) {
     }
     if (asked.camera === 'stop') scanner.stop();
     if (asked.sound) sound();
+    if (asked.empty) views.class.empty();
     if (asked.address) write(addressed(state) ?? state.address, asked.address);
     else if (state.poll && addressed(state)) {
       nextframe('address', () => addressed(state) && write(addressed(state), 'replace'));

@@ -1,18 +1,31 @@
 // The teacher's foot of the poll: Hand out, the students' codes scanned, and the class's links
-// pasted to show the class. Its intents: `handout()`, `scan('gather')` and `gather(text)`.
+// pasted to show the class, where a paste with no link is said to be so by its box. Its
+// intents: `handout()`, `scan('gather')`, `gather(text)` and `edited('links')`.
 import { pastebox } from './pastebox.js';
+import { unfound as said } from './tally.js';
 
-export function gather(section, { handout, scan, gather: show }) {
+export function gather(section, { handout, scan, gather: show, edited }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const links = pastebox(find('links'), find('links-held'), 'Show the class');
+  const links = pastebox(find('links'), {
+    note: find('links-held'),
+    error: find('links-error'),
+    reader: 'Show the class',
+    edited: () => edited('links'),
+  });
   const [opener, scanner] = [find('handout-open'), find('gather-scan')];
   opener.addEventListener('click', handout);
   scanner.addEventListener('click', () => scan('gather'));
   find('show-class').addEventListener('click', () => show(links.text()));
 
-  // Shown beside a poll, not a class.
-  const draw = (shown) => (section.hidden = !shown);
+  // Shown beside a poll, not a class; `unfound`, a paste with no link in its box.
+  function draw(shown, unfound) {
+    section.hidden = !shown;
+    links.wrong(unfound?.box === 'links' ? said(unfound.seen) : '');
+  }
 
-  // Hand out, or the scanner's control.
-  return { draw, focus: (what) => (what === 'gather-scan' ? scanner : opener).focus() };
+  // Hand out, the scanner's control, or the box.
+  const focus = (what) =>
+    what === 'links' ? links.focus() : (what === 'gather-scan' ? scanner : opener).focus();
+
+  return { draw, focus };
 }

@@ -3,8 +3,10 @@
 // beside it says so; typing in the box drops what was held.
 const longest = 32 * 1024; // characters of a paste shown in the box
 
-// The box `box`, its note `note`, and `reader`, the name of the control that reads it.
-export function pastebox(box, note, reader) {
+// The box `box`, its note `note`, the words by it of what was wrong with its paste `error`,
+// `reader`, the name of the control that reads it, and `edited()`, told of each change to what
+// it holds.
+export function pastebox(box, { note, error, reader, edited }) {
   let held = '';
   const hold = (text) => {
     held = text;
@@ -18,11 +20,22 @@ export function pastebox(box, note, reader) {
     if (text.length <= longest) return;
     event.preventDefault();
     hold(text);
+    edited();
   });
-  box.addEventListener('input', () => hold(''));
+  box.addEventListener('input', () => {
+    hold('');
+    edited();
+  });
 
   return {
     text: () => [box.value, held].filter(Boolean).join('\n'),
+    // What was found wrong with the paste, said by the box, or nothing.
+    wrong(said) {
+      if (said) box.setAttribute('aria-invalid', 'true');
+      else box.removeAttribute('aria-invalid');
+      error.textContent = said;
+    },
+    focus: () => box.focus(),
     clear() {
       box.value = '';
       hold('');

@@ -2,7 +2,7 @@
 // unit square, and at each projection they give it, on the ruler below, each disc's area growing
 // with the students' number from a radius of 4 to 14; and a cross at the class's mean in both.
 import { decimals, plural } from './words.js';
-import { ruler, square, svgel as el } from './dom.js';
+import { asone, ruler, square, svgel as el } from './dom.js';
 
 // Where things stand, in the picture's units: the class view's squares, small side by side,
 // with their titles inside; and Present's one square, larger against its type.
@@ -35,17 +35,28 @@ export const layouts = {
 
 const cross = (x, y) => `M${x - 7} ${y - 7} ${x + 7} ${y + 7}M${x - 7} ${y + 7} ${x + 7} ${y - 7}`;
 
-// What the class put person `k` at, in words, for whoever cannot see the square: each place and
-// projection with its number of students, and the mean.
-export function described(k, { places, projections, mean: m }) {
+// What the class put person `k` at, in words, short, for whoever cannot see the square: its
+// mean and how many students put it off the scale, then the places where the most students put
+// it, most first, the three largest named and the rest counted, and so its projections.
+export function described(k, { places, projections, mean: m, off }) {
   const students = (count) => plural(count, 'student', 'students');
+  const all = places.reduce((n, { count }) => n + count, 0);
+  // The `shown` of `list` with the most students, as `what` says each, and the rest counted.
+  const most = (list, shown, what, [one, many]) => {
+    const sorted = [...list].sort((a, b) => b.count - a.count);
+    const rest = sorted.length - shown;
+    return (
+      sorted
+        .slice(0, shown)
+        .map((p) => `${students(p.count)} ${what(p)}`)
+        .join('; ') + (rest > 0 ? `; and ${plural(rest, `more ${one}`, `more ${many}`)}` : '')
+    );
+  };
   return (
-    `Person ${k}: ` +
-    places.map(({ x, y, count }) => `${students(count)} at old ${x}, young ${y}`).join('; ') +
-    '. On the scale of oldness: ' +
-    projections.map(({ projection, count }) => `${students(count)} at ${projection}`).join('; ') +
-    `. The mean: old ${decimals(m.x)}, young ${decimals(m.y)}, ` +
-    `projection ${decimals(m.projection)}.`
+    `Person ${k}: mean old ${decimals(m.x)}, young ${decimals(m.y)}, projection ` +
+    `${decimals(m.projection)}; ${off} of ${students(all)} off the scale. ` +
+    `${most(places, 3, ({ x, y }) => `at old ${x}, young ${y}`, ['place', 'places'])}. ` +
+    `Projections: ${most(projections, 2, ({ projection }) => `at ${projection}`, ['projection', 'projections'])}.`
   );
 }
 
@@ -105,7 +116,7 @@ export function person(k, placed, most, layout) {
   g.append(el('path', { d: cross(...at(m.x, m.y)) }));
   g.append(el('path', { d: cross(along(m.projection), y) }));
   svg.append(g);
-  return svg;
+  return asone(svg);
 }
 
 // The most students at one place or projection of any person.

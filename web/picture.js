@@ -1,6 +1,6 @@
 // The picture: every person at its two degrees so far in the unit square, its foot on the scale
 // of oldness, and the scale unrolled below as a ruler of projections.
-import { ruler as unrolled, square, svgel as el } from './dom.js';
+import { asone, ruler as unrolled, square, svgel as el } from './dom.js';
 
 // The square's corners, and the ruler below it. A label stands to the upper right of its
 // point, within the 100 units to the next point: five persons' numbers take about 92.
@@ -49,7 +49,7 @@ export function picture(figure) {
   axes(svg);
   const answered = el('g', {});
   svg.append(answered);
-  figure.prepend(svg);
+  figure.prepend(asone(svg));
 
   // `persons`: each person's number, degrees and projection as the program holds them, after
   // `answers` answers of `questions`, all of them when `complete`.
@@ -107,8 +107,11 @@ export function picture(figure) {
     answered.replaceChildren(...marks);
   }
 
-  // What the last answer did, in words, under the picture.
-  const tell = (text) => (told.textContent = text);
+  // What the last answer did, in words, under the picture: written only when they change, as a
+  // screen reader says again what is written again.
+  const tell = (text) => {
+    if (told.textContent !== text) told.textContent = text;
+  };
 
   return { draw, tell };
 }

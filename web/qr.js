@@ -1,7 +1,7 @@
 // A QR code as an SVG: a square of its modules, four of them blank around it, drawn by the
 // encoder that the page holds; or null for a text longer than a code can hold.
 import qrcode from 'qrcode-generator';
-import { svgel as el } from './dom.js';
+import { asone, svgel as el } from './dom.js';
 
 export function qrcodeof(text) {
   const qr = qrcode(0, 'M');
@@ -28,7 +28,7 @@ export function qrcodeof(text) {
     el('rect', { class: 'light', width: side, height: side }),
     el('path', { class: 'dark', d }),
   );
-  return svg;
+  return asone(svg);
 }
 
 // What stands in a code's place where its text is too long for one: `why`, in words.

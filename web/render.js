@@ -32,8 +32,8 @@ export function page(doc, intents) {
   function render(state) {
     const { poll, size, address } = state;
     stage.hidden = !poll;
-    views.gather.draw(Boolean(poll));
-    views.class.draw(state.class, size?.questions, address);
+    views.gather.draw(Boolean(poll), state.unfound);
+    views.class.draw(state.class, size?.questions, address, state.unfound);
 
     views.present.draw(state.class);
     views.handout.draw(state.handout, address);
@@ -54,6 +54,8 @@ export function page(doc, intents) {
     'present-next': 'present',
     handout: 'handout',
     'handout-open': 'gather',
+    links: 'gather',
+    more: 'class',
     scan: 'scanner',
     'gather-scan': 'gather',
     'class-scan': 'class',

@@ -41,6 +41,7 @@ const views = page(document, {
   own: () => update('fresh', true),
   scan: (from) => update('scanning', from),
   endscan: () => update('scanning', null),
+  edited: (box) => update('edited', box),
   choose: (camera) => update('chosen', camera),
 });
 const after = effects(compiled, views, update);

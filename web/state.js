@@ -5,8 +5,8 @@
 // for; `replay`, the class to run its students for; `resume`, keys for the poll's program;
 // `address`, 'push' or 'replace', the page's address to write at once; `focus`, where the focus
 // goes; `fullscreen`, to enter (true) or leave (false); `keep`, the student's name to keep on
-// this device for their next poll; `camera`, 'start' or 'stop', the scanner's camera; and
-// `sound`, a student scanned in.
+// this device for their next poll; `camera`, 'start' or 'stop', the scanner's camera; `sound`,
+// a student scanned in; and `empty`, the paste box whose links were taken.
 import {
   classaddress,
   codelink,
@@ -30,6 +30,7 @@ export const initial = ({ name = null } = {}) => ({
   class: null, // the class shown: its students and how they were run (classed, below)
   handout: false, // whether the page's code is shown, for the class's phones
   scan: null, // the scanner of codes, while it is open: its camera, and what it read last
+  unfound: null, // a paste in which no link was found: { box, seen }, 'links' or 'more'
 });
 
 // A fresh poll in place of what was shown, fed these bytes first, signed with `name` and, where
@@ -54,6 +55,7 @@ function classed(state, students, of, runs = [], seen = null) {
     seen, // what the paste that they came in held beside its links
     tallied: null, // once all are run
     present: null, // the step presented, { at, full }, and whether in full screen
+    removed: null, // whom the teacher took out last, to say so
   };
   return { replay: state.class, ...tallied(state, state.class) };
 }
@@ -69,6 +71,13 @@ function tallied(state, shown) {
   scan.pending = null;
   scan.said = scanned(shown.tallied, run, state.size?.questions);
   return { sound: true };
+}
+
+// A paste into `box` in which no link was found: said by the box, which keeps the paste, and
+// the focus there.
+function unlinked(state, box, seen) {
+  state.unfound = { box, seen };
+  return { focus: box };
 }
 
 // What the scanner says of a student just added, `run`, to a class of a poll of `questions`.
@@ -186,6 +195,13 @@ export const updates = {
     return {};
   },
 
+  // The teacher's paste box `box` changed: what was said of its last paste is no more.
+  edited(state, box) {
+    if (state.unfound?.box !== box) return false;
+    state.unfound = null;
+    return {};
+  },
+
   // The name a student gives their poll's link, kept for their next poll.
   signed(state, poll, name) {
     if (state.poll !== poll) return false;
@@ -195,17 +211,22 @@ export const updates = {
   },
 
   // The class of the links pasted, `of` them, the poll a step back; `seen`, what the paste held
-  // beside them.
+  // beside them. A paste with no link at all leaves all as it was, and says so by its box.
   gathered(state, students, of, seen) {
+    if (!of) return unlinked(state, 'links', seen);
+    state.unfound = null;
     return { ...classed(state, students, of, [], seen), address: 'push', focus: 'class' };
   },
 
   // Links that came late, joined to the class shown, which is not run again.
   added(state, students, of, seen) {
+    if (!of && !seen.again) return unlinked(state, 'more', seen);
+    state.unfound = null;
     const { students: were, runs } = state.class;
     return {
       ...classed(state, [...were, ...students], were.length + of, runs, seen),
       address: 'replace',
+      empty: 'more',
     };
   },
 
@@ -223,6 +244,7 @@ export const updates = {
     const { keys } = shown.tallied;
     const whose = keys.get(run);
     const kept = shown.runs.map((r) => (whose ? keys.get(r) !== whose : r !== run));
+    shown.removed = name(run) ?? `the link ${run.raw}`;
     shown.students = shown.students.filter((_, k) => kept[k]);
     shown.runs = shown.runs.filter((_, k) => kept[k]);
     shown.of -= kept.filter((k) => !k).length;

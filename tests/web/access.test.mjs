@@ -11,6 +11,7 @@ import {
   native,
   network,
   open,
+  over,
   overlaps,
   pageurl,
   press,
@@ -173,32 +174,54 @@ test('Present, with full screen refused, holds the focus and says each step it s
   assert.equal(await page.focused(), 'present-open');
 });
 
-test('the class by ear: each square says each place and projection with its students', async (t) => {
-  const page = await open(t, { url: `${pageurl()}#class=${strings.join(',')}` });
+// A class of 25 whose answers put each person at many places: each square's words, from the
+// native program's degrees, begin with the mean and how many students put the person off the
+// scale, then name the places where the most students put it, most first (those alike in the
+// order met), three of them and the rest counted, and the two largest projections; within 60
+// words, as a reader hears them.
+const wide = Array.from({ length: 25 }, (_, k) =>
+  Array.from({ length: 20 }, (_, q) => ((((k * 7 + q * 3) % 5) + q) % 3 ? 'y' : 'n')).join(''),
+);
+test('the class by ear, short: the mean first, then the places with the most students', async (t) => {
+  const page = await open(t, { url: `${pageurl()}#class=${wide.join(',')}` });
   await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
   const labels = await page.eval(() =>
     [...document.querySelectorAll('#class-squares svg')].map((s) => s.getAttribute('aria-label')),
   );
-  const means = await page.eval(() =>
-    [...document.querySelectorAll('#class-rows tr')].map((tr) =>
-      [...tr.children].map((c) => c.textContent),
-    ),
-  );
   const students = (n) => `${n} ${n === 1 ? 'student' : 'students'}`;
-  const counted = (all) => {
+  const decimals = (v) => String(Number(v.toFixed(3)));
+  // The `shown` with the most students of `all`, each as `what` says it, and the rest counted.
+  const most = (all, shown, [one, many]) => {
     const seen = new Map();
     for (const a of all) seen.set(a, (seen.get(a) ?? 0) + 1);
-    return [...seen].map(([at, n]) => `${students(n)} at ${at}`).join('; ');
+    const sorted = [...seen].sort((a, b) => b[1] - a[1]);
+    const rest = sorted.length - shown;
+    const named = sorted.slice(0, shown).map(([at, n]) => `${students(n)} at ${at}`);
+    return named.join('; ') + (rest > 0 ? `; and ${rest} more ${rest === 1 ? one : many}` : '');
   };
-  const printed = strings.map((s) => rows(native(s)));
+  const printed = wide.map((s) => rows(native(s)));
+  assert.equal(labels.length, 5);
   labels.forEach((label, k) => {
     const all = printed.map((r) => r[k]);
+    const mean = (f) => decimals(all.reduce((sum, p) => sum + Number(p[f]), 0) / all.length);
+    const off = all.filter((p) => Number(p.x) + Number(p.y) !== 1).length;
     assert.equal(
       label,
-      `Person ${k}: ${counted(all.map((p) => `old ${p.x}, young ${p.y}`))}. On the scale of ` +
-        `oldness: ${counted(all.map((p) => p.projection))}. The mean: old ${means[k][1]}, ` +
-        `young ${means[k][2]}, projection ${means[k][3]}.`,
+      `Person ${k}: mean old ${mean('x')}, young ${mean('y')}, projection ${mean('projection')}; ` +
+        `${off} of 25 students off the scale. ` +
+        `${most(
+          all.map((p) => `old ${p.x}, young ${p.y}`),
+          3,
+          ['place', 'places'],
+        )}. ` +
+        `Projections: ${most(
+          all.map((p) => p.projection),
+          2,
+          ['projection', 'projections'],
+        )}.`,
     );
+    const words = label.split(/\s+/).length;
+    assert.ok(words <= 60, `${words} words for person ${k}`);
   });
 });
 
@@ -388,3 +411,200 @@ for (const look of [
     },
   );
 }
+
+// Each image read as one, in every engine: no part of the picture, a square or a code stands in
+// the accessibility tree of its own, as Firefox would put them there.
+test('the picture, the squares and the codes are each one image to a screen reader', async (t) => {
+  for (const hash of [`#answers=${ranked}`, `#class=${strings.join(',')}`]) {
+    const page = await open(t, { url: `${pageurl()}${hash}` });
+    await page.wait(() => document.querySelectorAll('svg[role=img]').length > 1);
+    const parts = await page.eval(() =>
+      [...document.querySelectorAll('svg[role=img]')].flatMap((svg) =>
+        [...svg.querySelectorAll('*')]
+          .filter((part) => !part.closest('[aria-hidden=true]'))
+          .map((part) => `${svg.parentElement.id}: ${part.localName}`),
+      ),
+    );
+    assert.deepEqual(parts, [], hash);
+    const names = await page.eval(() =>
+      [...document.querySelectorAll('svg[role=img]')].every((svg) =>
+        svg.getAttribute('aria-label'),
+      ),
+    );
+    assert.ok(names, `${hash}: an image without a name`);
+    await page.close();
+  }
+});
+
+test("the start and the end said: the question awaited with the console's keys, and once that the poll is over", async (t) => {
+  const page = await open(t);
+  await shows(page, upto(native(ranked), 0));
+  const described = () =>
+    page.eval(() => {
+      const keys = document.getElementById('keys');
+      return keys
+        .getAttribute('aria-describedby')
+        .split(' ')
+        .map((id) => document.getElementById(id).textContent)
+        .join(' ');
+    });
+  assert.equal(await described(), 'Awaited: Is 0 older than 1?');
+  await page.eval(() => {
+    window.agepollTold = 0;
+    new MutationObserver(() => window.agepollTold++).observe(document.getElementById('told'), {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
+  });
+  for (const key of ranked) await page.press(key);
+  await page.wait(() => !document.getElementById('results').hidden);
+  assert.equal(await described(), 'Every question is answered: any key ends the poll.');
+  const told = await page.eval(() => window.agepollTold);
+  assert.equal(told, 20, 'the told words written once an answer');
+  await press(page, '#finish');
+  await over(page);
+  await press(page, '#copy');
+  await page.wait(() => document.getElementById('copied').textContent !== '');
+  assert.equal(await page.eval(() => window.agepollTold), told, 'the told words written again');
+  assert.equal(await page.text('#status'), 'The poll is over. Its results stand below.');
+});
+
+test('Hand out and Present say what they are as they open', async (t) => {
+  const page = await open(t, { url: `${await served(t, network())}#class=${strings.join(',')}` });
+  await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+  const description = (id) =>
+    page.eval((d) => {
+      const dialog = document.getElementById(d);
+      return dialog
+        .getAttribute('aria-describedby')
+        .split(' ')
+        .map((part) => document.getElementById(part).textContent.trim())
+        .join(' ')
+        .replace(/\s+/g, ' ');
+    }, id);
+  await press(page, '#present-open');
+  await page.wait(() => document.getElementById('present').open);
+  assert.match(await description('present'), /^1 of 6: Person 0: mean old /);
+  await page.press('Escape');
+  await page.wait(() => !document.getElementById('present').open);
+  await page.eval(() => {
+    location.hash = '';
+  });
+  await page.wait(() => !document.getElementById('gather').hidden);
+  await page.eval(() => {
+    document.getElementById('gather').open = true;
+  });
+  await press(page, '#handout-open');
+  await page.wait(() => document.getElementById('handout').open);
+  assert.match(
+    await description('handout'),
+    /^A phone that reads this code with its camera opens this page, where its student runs the poll\. http:\/\//,
+  );
+});
+
+// The square's frame and the ticks as drawn, against the paper, in both schemes: at 3:1 and
+// more, its line a pixel wide at the least; and a foot apart from the scale it stands on.
+const luminance = (rgb) => {
+  const [r, g, b] = rgb
+    .match(/\d+/g)
+    .slice(0, 3)
+    .map((c) => {
+      const v = Number(c) / 255;
+      return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const contrast = (a, b) => {
+  const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+  return (x + 0.05) / (y + 0.05);
+};
+for (const scheme of ['light', 'dark']) {
+  test(`in the ${scheme} scheme, the square's frame and ticks at 3:1, and a foot apart from its line`, async (t) => {
+    const page = await open(t, { scheme, url: `${pageurl()}#class=${strings.join(',')}` });
+    await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+    const drawn = await page.eval(() => {
+      const paper = getComputedStyle(document.documentElement).backgroundColor;
+      const frames = [...document.querySelectorAll('svg .square')].map((rect) => {
+        const style = getComputedStyle(rect);
+        const scale = rect.getScreenCTM().a;
+        return { color: style.stroke, width: parseFloat(style.strokeWidth) * scale };
+      });
+      const ticks = [...document.querySelectorAll('svg .tick')].map(
+        (t) => getComputedStyle(t).fill,
+      );
+      const foot = getComputedStyle(
+        document.querySelector('#class-picture .legend .foot, #picture .foot') ??
+          document.querySelector('.foot'),
+      );
+      const scale = getComputedStyle(document.querySelector('svg .scale')).stroke;
+      return { paper, frames, ticks: [...new Set(ticks)], foot: [foot.fill, foot.stroke], scale };
+    });
+    for (const frame of drawn.frames) {
+      assert.ok(
+        contrast(frame.color, drawn.paper) >= 3,
+        `a frame of ${frame.color} on ${drawn.paper}`,
+      );
+      assert.ok(frame.width >= 1, `a frame ${frame.width} px wide`);
+    }
+    for (const tick of drawn.ticks) assert.ok(contrast(tick, drawn.paper) >= 3, `ticks of ${tick}`);
+    assert.notEqual(drawn.foot[0], drawn.scale, 'a foot filled as its line');
+  });
+}
+
+// At 320 CSS px, as 400% zoom leaves a laptop, the page never scrolls sideways: a table wider
+// scrolls in a box of its own, named, and its headers break between their words alone, or where
+// a word is marked to break with a hyphen.
+test(
+  'at 320 px the page never scrolls sideways, and no header breaks inside a word',
+  { needs: ['phone'] },
+  async (t) => {
+    for (const hash of [`#answers=${ranked}`, `#class=${strings.join(',')}`]) {
+      const page = await open(t, {
+        viewport: { width: 320, height: 640 },
+        url: `${pageurl()}${hash}`,
+      });
+      await page.wait(() => document.querySelectorAll('table tbody tr').length >= 5);
+      const got = await page.eval(() => {
+        const broken = [...document.querySelectorAll('th')]
+          .filter((th) => th.getClientRects().length)
+          .flatMap((th) => {
+            const text = th.firstChild;
+            if (!text || text.nodeType !== Node.TEXT_NODE) return [];
+            // Each word broken between two of its letters but after a soft hyphen, where it may
+            // break with a hyphen: a letter on a line below the one before it.
+            const top = (k) => {
+              const range = document.createRange();
+              range.setStart(text, k);
+              range.setEnd(text, k + 1);
+              return Math.round(range.getClientRects()[0]?.top ?? 0);
+            };
+            return [...text.textContent.matchAll(/\S+/g)]
+              .filter((w) => {
+                for (let k = w.index + 1; k < w.index + w[0].length; k++) {
+                  // Near the break: Chromium draws the hyphen as part of the letter after it.
+                  const at = text.textContent.slice(Math.max(0, k - 2), k + 1);
+                  if (top(k) !== top(k - 1) && !at.includes('\u00ad')) return true;
+                }
+                return false;
+              })
+              .map((w) => w[0]);
+          });
+        const scrollers = [...document.querySelectorAll('.scroller')]
+          .filter((s) => s.getClientRects().length)
+          .map((s) => [
+            s.getAttribute('role'),
+            Boolean(document.getElementById(s.getAttribute('aria-labelledby'))?.textContent.trim()),
+          ]);
+        return { wide: document.documentElement.scrollWidth, broken, scrollers };
+      });
+      assert.ok(got.wide <= 320, `${hash}: the page ${got.wide} px wide`);
+      assert.deepEqual(got.broken, [], `${hash}: headers broken inside a word`);
+      assert.ok(
+        got.scrollers.length && got.scrollers.every(([role, named]) => role === 'region' && named),
+        hash,
+      );
+      await page.close();
+    }
+  },
+);

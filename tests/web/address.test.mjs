@@ -121,7 +121,11 @@ test('Back takes the last answer back, during the poll and at the closing prompt
   for (const key of ranked) await page.press(key);
   await shows(page, native(ranked));
   await page.press('x');
-  await page.wait(() => document.getElementById('status').textContent === 'The poll is over.');
+  await page.wait(
+    () =>
+      document.getElementById('status').textContent ===
+      'The poll is over. Its results stand below.',
+  );
   assert.equal(await page.hidden('#back'), true);
   assert.equal(await screen(page), native(`${ranked}x`));
   await page.wait(unstamped, `#answers=${ranked}`); // with the frame
@@ -149,7 +153,8 @@ const links = [
     name: 'more after the final key, left unread and said so',
     hash: `${ranked}x${'y'.repeat(5000)}`,
     letters: ranked,
-    status: 'The poll is over. Its link held 5000 bytes more, left unread.',
+    status:
+      'The poll is over. Its results stand below. Its link held 5000 bytes more, left unread.',
   },
 ];
 for (const c of links) {

@@ -142,7 +142,9 @@ export async function shows(page, text) {
 // Waits until the page says that the poll is over.
 export const over = (page) =>
   page.wait(
-    () => document.querySelector('[role=status]')?.textContent === 'The poll is over.',
+    () =>
+      document.querySelector('[role=status]')?.textContent ===
+      'The poll is over. Its results stand below.',
     undefined,
     'the poll over',
   );

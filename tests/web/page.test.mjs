@@ -33,7 +33,7 @@ test('the buttons answer as the keys do, Finish ends it, and the poll runs again
   assert.equal(await page.hidden('#yes'), true);
   await press(page, '#finish');
   await over(page);
-  assert.equal(await page.text('#status'), 'The poll is over.');
+  assert.equal(await page.text('#status'), 'The poll is over. Its results stand below.');
   assert.equal(await screen(page), expected);
   assert.equal(await page.hidden('#finish'), true);
 

@@ -323,7 +323,7 @@ test('Remove takes a student out: the count, the table, the address and the CSV 
     [null, contradiction],
     ['Ann', ranked],
   ]);
-  assert.equal(got.status, '2 students.');
+  assert.equal(got.status, 'Taken out: Bo. 2 students.');
   assert.equal(got.hash, `#class=${contradiction},${ranked}&names=,Ann&read=,w`);
 
   // The focus on the Remove now in Bo's place, or before it where Bo was last.
@@ -338,6 +338,43 @@ test('Remove takes a student out: the count, the table, the address and the CSV 
   );
   await page.reload();
   assert.deepEqual((await students(page)).listed, got.listed);
+  assert.equal((await students(page)).status, '2 students.');
+});
+
+// A paste in which no link is found: said by its box, which keeps the paste and the focus, and
+// nothing else changes; an edit of the box takes the words away.
+test('a paste with no link says so by its box, and keeps it', async (t) => {
+  const page = await open(t);
+  await page.wait(() => document.getElementById('screen').textContent.includes('(y/n)'));
+  const cases = [
+    ['', 'Nothing was pasted: paste the links that the class sent.'],
+    [
+      'Ada: see you tomorrow, I answered all twenty\nhttps://school.example/timetable',
+      "No poll's link was found in what was pasted: 2 lines of text, with 1 web address, none " +
+        "of them a poll's link. A poll's link holds #answers= after the page's address, as Copy " +
+        'link gives it.',
+    ],
+  ];
+  for (const [text, said] of cases) {
+    await paste(page, text);
+    await page.wait((s) => document.getElementById('links-error').textContent === s, said, said);
+    assert.deepEqual(
+      await page.eval(() => [
+        document.getElementById('links').value,
+        document.getElementById('links').getAttribute('aria-invalid'),
+        document.activeElement.id,
+        document.getElementById('class').hidden,
+        location.hash,
+      ]),
+      [text, 'true', 'links', true, ''],
+    );
+  }
+  await page.press('x');
+  await page.wait(() => document.getElementById('links-error').textContent === '');
+  assert.equal(
+    await page.eval(() => document.getElementById('links').hasAttribute('aria-invalid')),
+    false,
+  );
 });
 
 // What each counted student's row must hold, from the native program's degrees.
