@@ -185,9 +185,10 @@ test('every change of a class asks for its address, and the address holds what a
   // Added: the class is not run again, and the address holds the newcomer.
   const runs = state.class.runs;
   const more = [student('yyyy', { own: 'Cy', at: christmas })];
-  assert.deepEqual(updates.added(state, more, 1, null), {
+  assert.deepEqual(updates.added(state, more, 1, { again: 0 }), {
     replay: state.class,
     address: 'replace',
+    empty: 'more',
   });
   assert.deepEqual(state.class.runs, runs, 'the students run already, kept');
   replayed(state);
@@ -268,4 +269,74 @@ test('Present and Hand out', () => {
   assert.deepEqual(updates.handedout(state, true), { focus: 'handout' });
   assert.equal(updates.handedout(state, true), false);
   assert.deepEqual(updates.handedout(state, false), { focus: 'handout-open' });
+});
+
+test('a paste with no link changes nothing but what its box says, until the box is edited', () => {
+  const { state } = opened(page);
+  const poll = state.poll;
+  const seen = { lines: 1, addresses: 0, wrapped: 0, again: 0 };
+  assert.deepEqual(updates.gathered(state, [], 0, seen), { focus: 'links' });
+  assert.equal(state.poll, poll);
+  assert.equal(state.class, null);
+  assert.deepEqual(state.unfound, { box: 'links', seen });
+  assert.equal(updates.edited(state, 'more'), false);
+  assert.deepEqual(updates.edited(state, 'links'), {});
+  assert.equal(state.unfound, null);
+  updates.gathered(state, [student(ranked)], 1, seen);
+  const shown = state.class;
+  assert.deepEqual(updates.added(state, [], 0, seen), { focus: 'more' });
+  assert.equal(state.class, shown);
+  assert.deepEqual(state.unfound, { box: 'more', seen });
+  // Links that the class holds already are said so, not taken for no link.
+  assert.equal(updates.added(state, [], 0, { ...seen, again: 1 }).address, 'replace');
+  assert.equal(state.unfound, null);
+});
+
+test('Remove says whom it took out', () => {
+  const { state } = opened(page);
+  updates.gathered(state, [student(ranked, { name: 'Ann' }), student(yes)], 2, null);
+  const tallied = replayed(state);
+  updates.removed(state, tallied.counted[1]);
+  assert.equal(state.class.removed, `the link ${yes}`);
+  updates.removed(state, state.class.tallied.counted[0]);
+  assert.equal(state.class.removed, 'Ann');
+});
+
+// What the scanner of codes asks of the camera, and says of each code read.
+test('Scan codes: the camera started and stopped, and each code said and added as Add does', () => {
+  const { state } = opened(page);
+  const asked = updates.scanning(state, 'gather');
+  assert.equal(asked.camera, 'start');
+  assert.equal(asked.focus, 'scan');
+  assert.equal(asked.address, 'push');
+  assert.deepEqual(state.class.students, [], 'a class of none, to add to');
+  assert.equal(updates.scanning(state, 'gather'), false, 'opened twice');
+  assert.deepEqual(updates.filmed(state, 'on', [{ id: 'a', label: 'A' }], 'a'), {});
+  const ana = `${page}#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`;
+  const cases = [
+    { text: 'https://school.example/timetable', said: "Not a poll's link: nothing was added." },
+    { text: `javascript:alert(1)//#answers=${yes}`, said: "Not a poll's link: nothing was added." },
+    { text: ana, said: 'Ana Lima: being run.', replay: true },
+  ];
+  for (const c of cases) {
+    const got = updates.scanned(state, c.text);
+    assert.equal(state.scan.said, c.said, c.text);
+    assert.equal(Boolean(got.replay), Boolean(c.replay), c.text);
+  }
+  replayed(state);
+  assert.equal(state.scan.said, 'Ana Lima: 1 student.');
+  updates.scanned(state, ana);
+  assert.equal(state.scan.said, 'Ana Lima again: already in.');
+  updates.scanned(state, `${page}#answers=${yes}&name=ana%20lima&at=20261224T092000Z`);
+  replayed(state);
+  assert.equal(state.scan.said, 'ana lima, a later poll: 1 student; their earlier one replaced.');
+  assert.deepEqual(updates.seen(state, false), { camera: 'stop' });
+  assert.deepEqual(updates.seen(state, true), { camera: 'start' });
+  assert.deepEqual(updates.scanning(state, null), {
+    camera: 'stop',
+    focus: 'class',
+    address: 'replace',
+  });
+  assert.equal(state.scan, null);
+  assert.equal(updates.seen(state, true), false, 'no camera while no scanner is open');
 });
