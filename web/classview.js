@@ -3,7 +3,7 @@
 // Present, late links added, a student taken out, the class kept as a spreadsheet, and a poll
 // of one's own. Its intents: `present()`, `add(text)`, `remove(run)` and `own()`.
 import { meancolumns, meanrows, said, sentby, shown as name, unfound as nolink } from './tally.js';
-import { polladdress } from './links.js';
+import { localaddress, polladdress } from './links.js';
 import { plural } from './words.js';
 import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
@@ -26,6 +26,7 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     'download',
     'download-xlsx',
   ].map(find);
+  const keephere = find('keep-here');
   const more = pastebox(find('more'), {
     note: find('more-held'),
     error: find('more-error'),
@@ -128,6 +129,19 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
       `Each person's means over the class of ${counted.length}, and how ` +
       'many students put it off the scale (old + young not 1: their answers on it contradict)';
     fill(rows, meanrows(tallied), tablerow);
+    // At a network address a browser may block the page's downloads, as it does Chromium's: the
+    // way to the same class at this computer's own name, where they are let through.
+    keephere.hidden = window.isSecureContext || !counted.length;
+    if (!keephere.hidden) {
+      keephere.replaceChildren(
+        'At an address on the network a browser may block these downloads as insecure: ',
+        Object.assign(document.createElement('a'), {
+          href: localaddress(href, all),
+          textContent: 'open the class at localhost',
+        }),
+        ', on this computer, to keep its files.',
+      );
+    }
     section.dataset.drawn = String(all.length); // for whoever waits for the view
   }
 

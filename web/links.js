@@ -122,13 +122,15 @@ const needed = (students) =>
       (list.key === 'names' && students.length === 1 && !answers(students[0].raw)),
   );
 
-// The class's address at this computer's own name, on the same port, that opens the scanner of
-// codes at once: where a browser gives the page a camera, as it does not at a network address.
-export function scanaddress(href, students) {
+// The class's address at this computer's own name, on the same port: where a browser gives the
+// page a camera, and its downloads, as it does not at a network address; and the same that opens
+// the scanner of codes at once.
+export function localaddress(href, students) {
   const url = new URL(classaddress(href, students));
   url.hostname = 'localhost';
-  return `${url.href}&scan=1`;
+  return url.href;
 }
+export const scanaddress = (href, students) => `${localaddress(href, students)}&scan=1`;
 
 export function classaddress(href, students) {
   const part = students.map(({ raw }) => answers(raw)).join(',');

@@ -466,3 +466,33 @@ test("the page's own links, signed by the students who ran them here, pasted as 
   assert.equal(replay, ana);
   assert.deepEqual(await page.errors(), []);
 });
+
+// The class's files where a browser blocks downloads as insecure, as Chromium does at a network
+// address: the way to the same class at localhost, said beside them; from disk, nothing.
+test("at the laptop's network address, the way to keep the class's files at localhost", async (t) => {
+  const address = await served(t, network());
+  const cases = [
+    { url: address, said: true },
+    { url: pageurl(), said: false },
+  ];
+  for (const c of cases) {
+    const page = await open(t, { url: `${c.url}#class=${ranked},${yes}&names=Ann,Bo` });
+    await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
+    const got = await page.eval(() => ({
+      shown: !document.getElementById('keep-here').hidden,
+      link: document.querySelector('#keep-here a')?.href ?? null,
+    }));
+    const { port, pathname } = new URL(address);
+    assert.deepEqual(
+      got,
+      c.said
+        ? {
+            shown: true,
+            link: `http://localhost:${port}${pathname}#class=${ranked},${yes}&names=Ann,Bo`,
+          }
+        : { shown: false, link: null },
+      c.url,
+    );
+    await page.close();
+  }
+});
