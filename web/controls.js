@@ -16,8 +16,13 @@ export function controls(section, { answer, back, again }) {
       'now',
       'yes',
       'awaited',
+      'keys',
     ].map((id) => [id, section.querySelector(`#${id}`)]),
   );
+  // The question awaited, said with the console's keys as they take the focus; not while they
+  // hold it, where each answer's words end with the next question already.
+  let awaited = '';
+  $.keys.addEventListener('focus', () => ($.awaited.textContent = awaited));
   $.answers.addEventListener('click', (event) => {
     const key = event.target.closest('button')?.dataset.key;
     if (key) answer(key.charCodeAt(0));
@@ -45,18 +50,18 @@ export function controls(section, { answer, back, again }) {
     $.back.hidden = over || Boolean(failed);
     $.again.hidden = !over;
     const unread = poll.keys.length - poll.next; // what a link held after the poll's end
+    const more = unread
+      ? ` Its link held ${plural(unread, 'byte', 'bytes')} more, left unread.`
+      : '';
     $.status.textContent =
-      failed ??
-      (!over
-        ? ''
-        : `The poll is over. Its results stand below.${unread ? ` Its link held ${plural(unread, 'byte', 'bytes')} more, left unread.` : ''}`);
+      failed ?? (over ? `The poll is over. Its results stand below.${more}` : '');
     $.now.textContent = table ? '' : (poll.questions[count] ?? '');
-    // The question awaited, said with the console's keys as they take the focus.
-    $.awaited.textContent = table
+    awaited = table
       ? 'Every question is answered: any key ends the poll.'
       : poll.questions[count]
         ? `Awaited: ${poll.questions[count]}`
         : '';
+    if (active !== $.keys) $.awaited.textContent = awaited;
     if (poll.settled) $.back.disabled = !count;
   }
 

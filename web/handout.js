@@ -90,5 +90,6 @@ export function handout(section, { close }) {
     }
   }
 
-  return { draw, focus: () => section.querySelector('h2').focus() };
+  // The dialog itself, which a screen reader says by its heading and what its code is for.
+  return { draw, focus: () => section.focus() };
 }

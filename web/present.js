@@ -80,5 +80,6 @@ export function present(section, { step, leave }) {
       ? document.exitFullscreen().catch(() => {})
       : Promise.resolve();
 
-  return { draw, refocus, enter, leave: leavescreen, focus: () => next.focus() };
+  // The dialog itself, which a screen reader says by its step's words as it opens.
+  return { draw, refocus, enter, leave: leavescreen, focus: () => section.focus() };
 }

@@ -51,7 +51,7 @@ export function page(doc, intents) {
     class: 'class',
     'present-open': 'class',
     students: 'class',
-    'present-next': 'present',
+    present: 'present',
     handout: 'handout',
     'handout-open': 'gather',
     links: 'gather',

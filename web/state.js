@@ -267,7 +267,7 @@ export const updates = {
       at: Math.min(Math.max(at, 0), steps - 1),
       full: shown.present?.full ?? false,
     };
-    return entered ? { fullscreen: true, focus: 'present-next' } : {};
+    return entered ? { fullscreen: true, focus: 'present' } : {};
   },
 
   // Whether the browser holds Present in its full screen.

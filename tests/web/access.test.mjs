@@ -128,7 +128,7 @@ test('Hand out holds the focus, closes on Escape, and gives the focus back', asy
   });
   await press(page, '#handout-open');
   await page.wait(() => document.getElementById('handout').open);
-  assert.equal(await page.focused(), 'handout-title');
+  assert.equal(await page.focused(), 'handout');
   assert.deepEqual(await tabbing(page, 'handout'), []);
   await page.press('Escape');
   await page.wait(() => !document.getElementById('handout').open);

@@ -22,7 +22,7 @@ import {
   signedpolls,
   test,
 } from './browser.mjs';
-import { held, modules, y4m } from './frames.mjs';
+import { held, rows, standin, y4m } from './frames.mjs';
 import { polladdress } from '../../web/links.js';
 
 const yes = 'y'.repeat(20);
@@ -62,44 +62,6 @@ const ended = (page) =>
     window.agepollStreams.every((s) => s.getTracks().every((t) => t.readyState === 'ended')),
   );
 
-// In place of a camera, a canvas's stream that shows the same codes as the video: each code's
-// modules drawn turned and placed as the video has them, held for `hold` frames with `gap`
-// frames of the room alone between.
-function standin({ codes, width, height, fps, hold, gap }) {
-  const canvas = Object.assign(document.createElement('canvas'), { width, height });
-  const g = canvas.getContext('2d');
-  let step = 0;
-  const draw = () => {
-    const at = step++ % (codes.length * (hold + gap));
-    const code = codes[Math.floor(at / (hold + gap))];
-    g.fillStyle = '#8c8c8c';
-    g.fillRect(0, 0, width, height);
-    if (at % (hold + gap) < gap) return;
-    const unit = code.size / code.rows.length;
-    g.save();
-    g.translate(code.x * width, code.y * height);
-    g.rotate((code.angle * Math.PI) / 180);
-    g.translate(-code.size / 2, -code.size / 2);
-    g.fillStyle = '#e1e1e1';
-    g.fillRect(0, 0, code.size, code.size);
-    g.fillStyle = '#232323';
-    code.rows.forEach((row, r) => {
-      for (let c = 0; c < row.length; c++) {
-        if (row[c] === '1') g.fillRect(c * unit, r * unit, unit + 0.5, unit + 0.5);
-      }
-    });
-    g.restore();
-  };
-  draw();
-  setInterval(draw, 1000 / fps);
-  const devices = navigator.mediaDevices ?? {};
-  Object.defineProperty(navigator, 'mediaDevices', { configurable: true, value: devices });
-  devices.getUserMedia = async () => canvas.captureStream(fps);
-  devices.enumerateDevices = async () => [
-    { kind: 'videoinput', deviceId: 'canvas', label: 'A canvas' },
-  ];
-}
-
 // The page opened before a camera that shows `codes` held up one after another, as a video of
 // `width` by `height` at 15 frames a second plays them, each for `hold` frames with `gap` frames
 // of the room between; what the page takes of its camera watched.
@@ -112,12 +74,6 @@ async function filmed(t, codes, { width, height, hold, gap }) {
     page = await open(t, { camera: { file, allowed: true } });
   } else {
     page = await open(t);
-    const rows = (text) => {
-      const { side, dark } = modules(text);
-      return Array.from({ length: side }, (_, r) =>
-        Array.from({ length: side }, (_, c) => (dark(r, c) ? '1' : '0')).join(''),
-      );
-    };
     await page.eval(standin, {
       codes: codes.map((c) => ({ ...c, rows: rows(c.text) })),
       width,

@@ -1,7 +1,8 @@
 // A camera's video of QR codes held up as phones are held up to a laptop's camera: each code
 // turned a few degrees, small or large, off the middle, on a room's grey with a camera's noise,
 // in frames of grey alone, and the video written as a Y4M file, which Chromium's fake camera
-// plays. The same frames serve the page's tests and its benchmark.
+// plays; and, for engines that play no file as their camera, a canvas's stream of the same codes
+// in its place. The same frames serve the page's tests and its benchmark.
 import { createRequire } from 'node:module';
 
 const qrcode = createRequire(import.meta.url)('qrcode-generator');
@@ -101,4 +102,50 @@ export function held(codes, { width, height, hold = 12, gap = 8, noise = 12 }) {
     }
   }
   return frames;
+}
+
+// A code's modules as the page's stand-in camera draws them: a string of 0 and 1 a row.
+export function rows(text) {
+  const { side, dark } = modules(text);
+  return Array.from({ length: side }, (_, r) =>
+    Array.from({ length: side }, (_, c) => (dark(r, c) ? '1' : '0')).join(''),
+  );
+}
+
+// In place of a camera, a canvas's stream that shows the same codes as the video: each code's
+// modules drawn turned and placed as the video has them, held for `hold` frames with `gap`
+// frames of the room alone between.
+export function standin({ codes, width, height, fps, hold, gap }) {
+  const canvas = Object.assign(document.createElement('canvas'), { width, height });
+  const g = canvas.getContext('2d');
+  let step = 0;
+  const draw = () => {
+    const at = step++ % (codes.length * (hold + gap));
+    const code = codes[Math.floor(at / (hold + gap))];
+    g.fillStyle = '#8c8c8c';
+    g.fillRect(0, 0, width, height);
+    if (at % (hold + gap) < gap) return;
+    const unit = code.size / code.rows.length;
+    g.save();
+    g.translate(code.x * width, code.y * height);
+    g.rotate((code.angle * Math.PI) / 180);
+    g.translate(-code.size / 2, -code.size / 2);
+    g.fillStyle = '#e1e1e1';
+    g.fillRect(0, 0, code.size, code.size);
+    g.fillStyle = '#232323';
+    code.rows.forEach((row, r) => {
+      for (let c = 0; c < row.length; c++) {
+        if (row[c] === '1') g.fillRect(c * unit, r * unit, unit + 0.5, unit + 0.5);
+      }
+    });
+    g.restore();
+  };
+  draw();
+  setInterval(draw, 1000 / fps);
+  const devices = navigator.mediaDevices ?? {};
+  Object.defineProperty(navigator, 'mediaDevices', { configurable: true, value: devices });
+  devices.getUserMedia = async () => canvas.captureStream(fps);
+  devices.enumerateDevices = async () => [
+    { kind: 'videoinput', deviceId: 'canvas', label: 'A canvas' },
+  ];
 }

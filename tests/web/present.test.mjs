@@ -97,7 +97,7 @@ for (const viewport of [
       return got;
     };
     const first = await at(0);
-    assert.equal(first.focused, 'present-next');
+    assert.equal(first.focused, 'present');
     assert.deepEqual(await violations(page), [], 'axe-core, at a person');
     for (let k = 1; k < 6; k++) {
       const way = ways[k - 1];

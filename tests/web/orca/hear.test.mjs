@@ -13,10 +13,11 @@ import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { load, skip, until } from '../driver.mjs';
-import { held, y4m } from '../frames.mjs';
+import { held, rows, standin, y4m } from '../frames.mjs';
 import { ranked, toldafter } from '../native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
+const engine = process.env.AGEPOLL_ENGINE || 'chromium'; // or firefox
 
 // A program on PATH, or the test skipped, saying which package brings it.
 function found(name, pkg) {
@@ -67,7 +68,8 @@ function alone() {
 let env; // the display, the session bus and the home that Orca, Chromium and xdotool share
 let spoken; // the file of what Orca speaks, a line each (agepollquiet.py)
 let browser;
-let window; // Chromium's window on the display
+let window; // the browser's window on the display
+let code; // the link of the code that the camera shows
 
 before(async () => {
   for (const [name, pkg] of [
@@ -78,7 +80,8 @@ before(async () => {
   ]) {
     found(name, pkg);
   }
-  const chromium = found('chromium', 'chromium');
+  const program =
+    engine === 'firefox' ? found('firefox-esr', 'firefox-esr') : found('chromium', 'chromium');
   const { default: pptr } = await load('puppeteer-core');
   const dir = mkdtempSync(join(tmpdir(), 'agepoll-orca-'));
   const home = join(dir, 'home');
@@ -152,7 +155,7 @@ before(async () => {
   await until(() => heard().includes('Screen reader on.'), 'Orca');
   // A camera that shows a student's code, held up, as the scanner reads it.
   const video = join(dir, 'code.y4m');
-  const code = `${pathToFileURL(process.env.AGEPOLL_WEB_PAGE).href}#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`;
+  code = `${pathToFileURL(process.env.AGEPOLL_WEB_PAGE).href}#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`;
   writeFileSync(
     video,
     y4m(
@@ -165,30 +168,46 @@ before(async () => {
       480,
     ),
   );
-  browser = await pptr.launch({
-    executablePath: chromium,
-    headless: false,
-    defaultViewport: null,
-    env,
-    args: [
-      '--force-renderer-accessibility',
-      '--window-position=0,0',
-      '--window-size=1280,800',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--no-first-run',
-      '--use-fake-device-for-media-stream',
-      '--use-fake-ui-for-media-stream',
-      `--use-file-for-fake-video-capture=${video}`,
-      `--user-data-dir=${join(dir, 'chromium')}`,
-      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    ],
-  });
+  browser = await pptr.launch(
+    engine === 'firefox'
+      ? {
+          browser: 'firefox',
+          executablePath: program,
+          headless: false,
+          defaultViewport: null,
+          env: { ...env, GNOME_ACCESSIBILITY: '1', MOZ_ENABLE_WAYLAND: '0' },
+          args: ['--width=1280', '--height=800'],
+          extraPrefsFirefox: {
+            'accessibility.force_disabled': -1, // on, for the screen reader that asks
+            'browser.shell.checkDefaultBrowser': false,
+            'general.smoothScroll': false,
+          },
+        }
+      : {
+          executablePath: program,
+          headless: false,
+          defaultViewport: null,
+          env,
+          args: [
+            '--force-renderer-accessibility',
+            '--window-position=0,0',
+            '--window-size=1280,800',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+            '--no-first-run',
+            '--use-fake-device-for-media-stream',
+            '--use-fake-ui-for-media-stream',
+            `--use-file-for-fake-video-capture=${video}`,
+            `--user-data-dir=${join(dir, 'chromium')}`,
+            ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+          ],
+        },
+  );
   window = await until(() => {
-    const run = spawnSync('xdotool', ['search', '--onlyvisible', '--class', 'chromium'], { env });
+    const run = spawnSync('xdotool', ['search', '--onlyvisible', '--class', engine], { env });
     return run.stdout.toString().trim().split('\n').filter(Boolean).pop();
-  }, "Chromium's window");
+  }, `the window of ${engine}`);
 });
 after(async () => {
   await browser?.close();
@@ -206,7 +225,7 @@ function key(name) {
 
 // The page opened afresh in the browser's one tab, once Orca has read it (`read`, what it says
 // then), and the keyboard's focus in the page, as a click beside its heading gives it.
-async function opened(hash, read = (u) => u.startsWith('Finished loading')) {
+async function opened(hash, read = (u) => /^(Finished loading|First: |Browse mode)/.test(u)) {
   const [tab] = await browser.pages();
   await tab.goto('about:blank');
   const since = heard().length;
@@ -214,6 +233,15 @@ async function opened(hash, read = (u) => u.startsWith('Finished loading')) {
   await until(() => heard().slice(since).some(read), 'the page read').catch((error) => {
     throw new Error(`${error.message}; heard: ${JSON.stringify(heard().slice(since))}`);
   });
+  await until(
+    () =>
+      tab.evaluate(
+        () =>
+          document.getElementById('screen').textContent.includes('(y/n)') ||
+          document.getElementById('class').dataset.drawn !== undefined,
+      ),
+    'the page ready',
+  );
   const [x, y] = await tab.evaluate(() => {
     const b = document.querySelector('h1').getBoundingClientRect();
     return [b.right + 20, b.top + b.height / 2 + outerHeight - innerHeight].map(Math.round);
@@ -257,12 +285,24 @@ async function answer(ways) {
   return spoken;
 }
 
-test('the whole poll by y and n on the console: its keys in focus mode, each answer heard with what it did', async () => {
-  const tab = await opened('', (u) => u.startsWith('First: '));
-  const focused = await says('Tab', (u) => u === 'Focus mode', "the console's keys");
+test('the whole poll by y and n on the console: its keys in focus mode with the question awaited, each answer heard with what it did', async () => {
+  const tab = await opened('');
+  // Firefox stops at the console's screen first, which scrolls.
+  let focused = await says(
+    'Tab',
+    (u) => u === 'Focus mode' || u.startsWith('Console screen'),
+    'the console',
+  );
+  if (!focused.includes('Focus mode')) {
+    focused = await says('Tab', (u) => u === 'Focus mode', "the console's keys");
+  }
   assert.ok(
     focused.some((u) => u.startsWith("The console's keys: y answers yes")),
     focused.join(' | '),
+  );
+  assert.ok(
+    focused.some((u) => u.includes('Awaited: Is 0 older than 1?')),
+    `the first question, said with the keys: ${focused.join(' | ')}`,
   );
   const spoken = await answer([...ranked]);
   console.log(
@@ -276,7 +316,7 @@ test('the whole poll by y and n on the console: its keys in focus mode, each ans
 });
 
 test('by the buttons, Yes and No by Space', async () => {
-  const tab = await opened('', (u) => u.startsWith('First: '));
+  const tab = await opened('');
   await focus(tab, '#keys', (u) => u === 'Focus mode');
   await says('Tab', (u) => u.startsWith('Yes (y)'), 'Yes');
   // Yes for the first answer, then No, from Yes by Tab, then Yes again by Shift and Tab.
@@ -294,7 +334,9 @@ test("Present's Next says which person is shown, with what the class put it at",
   const strings = [ranked, ranked, 'y'.repeat(20)];
   const tab = await opened(`#class=${strings.join(',')}`);
   await focus(tab, '#present-open', (u) => u.startsWith('Present'));
-  await says('Return', (u) => u.startsWith('Next'), 'Present');
+  await says('Return', (u) => /1 of 6: /.test(u), 'Present');
+  key('Tab');
+  await until(() => tab.evaluate(() => document.activeElement.id === 'present-next'), 'its Next');
   const squares = await tab.evaluate(() =>
     [...document.querySelectorAll('#class-squares svg')].map((s) => s.getAttribute('aria-label')),
   );
@@ -304,9 +346,82 @@ test("Present's Next says which person is shown, with what the class put it at",
 
 test('Scan codes by keys: each student that the camera reads is said as they are added', async () => {
   const tab = await opened(`#class=${'y'.repeat(20)}&names=Ben`);
+  if (engine !== 'chromium') {
+    // A canvas's stream of the same code in place of a camera that plays a video.
+    await tab.evaluate(standin, {
+      codes: [{ rows: rows(code), size: 300, angle: 3, x: 0.5, y: 0.5 }],
+      width: 640,
+      height: 480,
+      fps: 15,
+      hold: 15,
+      gap: 0,
+    });
+  }
   await focus(tab, '#class-scan', (u) => u.startsWith('Scan codes'));
   const said = await says('Return', (u) => u === 'Ana Lima: 2 students.', 'the student read');
   console.log(`# heard, a code scanned: ${said.join(' | ')}`);
   await says('Escape', (u) => u.startsWith('Scan codes'), 'the scanner closed');
   assert.equal(await tab.evaluate(() => document.querySelectorAll('#students li').length), 2);
+});
+
+test("the teacher's flow by keys: a paste with no link, the class shown, Remove and Present, each said", async () => {
+  const tab = await opened('');
+  await tab.evaluate(() => {
+    document.getElementById('gather').open = true;
+  });
+  const heardall = [];
+  // A paste with no link, said as an error by its box.
+  await tab.evaluate(() => {
+    document.getElementById('links').value = 'Ada: see you tomorrow, I answered all twenty';
+  });
+  await focus(tab, '#show-class', (u) => u.startsWith('Show the class'));
+  heardall.push(
+    await says('Return', (u) => u.includes("No poll's link was found"), 'the paste with no link'),
+  );
+  // The class shown, its count said.
+  const links = ['Ann', 'Bo', 'Cy'].map(
+    (n, k) => `${n}: #answers=${[ranked, 'y'.repeat(20), 'n'.repeat(20)][k]}`,
+  );
+  await tab.evaluate((text) => {
+    document.getElementById('links').value = text;
+  }, links.join('\n'));
+  await focus(tab, '#show-class', (u) => u.startsWith('Show the class'));
+  heardall.push(await says('Return', (u) => u.startsWith('3 students.'), 'the class shown'));
+  // Remove, said with whom it took out and the count after it.
+  await tab.evaluate(() => {
+    document.querySelector('#class details').open = true;
+  });
+  await focus(tab, '#students li:first-child .remove', (u) => u.startsWith('Remove Ann'));
+  heardall.push(await says('Return', (u) => u.startsWith('Taken out: Ann. 2 students.'), 'Remove'));
+  // Present, said with its first step as it opens.
+  await focus(tab, '#present-open', (u) => u.startsWith('Present'));
+  heardall.push(
+    await says('Return', (u) => /1 of 6: Person 0: mean old/.test(u), 'Present opened'),
+  );
+  console.log(
+    `# heard, the teacher's flow:\n${heardall.map((s) => `#   ${s.join(' | ')}`).join('\n')}`,
+  );
+});
+
+test('Hand out, said with what its code is for as it opens, and closed by Escape', async () => {
+  const tab = await opened('');
+  await tab.evaluate(() => {
+    document.getElementById('gather').open = true;
+  });
+  await focus(tab, '#handout-open', (u) => u.startsWith('Hand out'));
+  const said = await says('Return', (u) => /Serve this page to hand it out/.test(u), 'Hand out');
+  assert.ok(
+    said.some((u) => u.includes('A phone that reads this code')),
+    said.join(' | '),
+  );
+  console.log(`# heard, Hand out: ${said.join(' | ')}`);
+  key('Escape');
+  await until(
+    () =>
+      tab.evaluate(
+        () =>
+          !document.getElementById('handout').open && document.activeElement.id === 'handout-open',
+      ),
+    'Hand out closed, the focus back on its button',
+  );
 });

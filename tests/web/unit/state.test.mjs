@@ -261,7 +261,7 @@ test('Present and Hand out', () => {
   updates.gathered(state, [student(ranked), student(yes)], 2, null);
   assert.equal(updates.presented(state, 0), false, 'a class not yet run');
   replayed(state);
-  assert.deepEqual(updates.presented(state, 0), { fullscreen: true, focus: 'present-next' });
+  assert.deepEqual(updates.presented(state, 0), { fullscreen: true, focus: 'present' });
   assert.deepEqual(updates.presented(state, 9), {});
   assert.equal(state.class.present.at, 5, 'the table, the last step');
   assert.deepEqual(updates.presented(state, null), { fullscreen: false, focus: 'present-open' });
