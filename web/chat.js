@@ -283,7 +283,7 @@ const plain = /^([^:#/<>\s][^:#/<>]*):\s/;
 // stretches, for the reader's turn.
 const linebreak = /[\n\r\u2028\u2029\u0085]/;
 const blanks = /^[\n\r\u2028\u2029\u0085]+/;
-const stretch = 256 * 1024;
+const stretch = 64 * 1024;
 function* lines(text) {
   let at = 0;
   for (;;) {

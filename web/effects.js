@@ -56,7 +56,7 @@ export function effects(compiled, views, update) {
   function replay(shown) {
     cancel('address');
     const rest = shown.students.slice(shown.runs.length);
-    replayall(compiled, rest, (run) => update('replayed', shown, run) !== false);
+    replayall(compiled, rest, (runs) => update('replayed', shown, runs) !== false);
   }
 
   // The address at once, or as the frame is drawn, once however many waits came before it.

@@ -28,7 +28,9 @@ export function pastebox(box, { note, error, reader, edited }) {
   });
 
   return {
-    text: () => [box.value, held].filter(Boolean).join('\n'),
+    // The paste held as it came where the box is empty: joined to another, a text of megabytes
+    // is copied anew when it is first read, in one long task.
+    text: () => (box.value && held ? `${box.value}\n${held}` : box.value || held),
     // What was found wrong with the paste, said by the box, or nothing.
     wrong(said) {
       if (said) box.setAttribute('aria-invalid', 'true');

@@ -4,7 +4,7 @@
 import agepoll from './agepoll.js';
 import { keys } from './links.js';
 import { begun, letters, take, waited } from './poll.js';
-import { slices, turn } from './later.js';
+import { turn } from './later.js';
 
 const slice = 8; // ms of keys taken at once before the page has its turn
 
@@ -112,56 +112,107 @@ export function run(compiled, { waited: told, key }, memory) {
   return { done, resume: () => resume() };
 }
 
-// A run with no screen, fed `keys` until it waits for a key with none left, or ends: the poll
-// as the page follows it (poll.js), `failed` where it could not be followed. Once it is done,
-// the instance runs no more: nothing resumes it.
-export function replay(compiled, keys, memory) {
-  const poll = begun(keys);
-  return new Promise((done, fail) => {
-    run(
-      compiled,
-      {
-        waited(piece) {
-          try {
-            waited(poll, piece);
-          } catch (error) {
-            poll.failed = error.message;
-          }
-        },
-        key() {
-          const byte = poll.failed ? null : take(poll);
-          if (byte === null) done(poll);
-          return byte;
-        },
+// A class's replays, one after another in one instance of the program: before each, its memory
+// is restored from the image it had before main (the C++ runtime made, no key yet read), so that
+// each run starts as a fresh instance would; a run that stops at a wait has unwound its stack.
+// The keys it takes are given at once, what it writes is kept with where it waited, and read once
+// it has stopped: at a wait with no key left, or at its end. The same bytes and degrees as a
+// fresh instance's run, without making one each time.
+export async function replayer(compiled) {
+  const { module, pages } = await compiled;
+  const memory = new WebAssembly.Memory({ initial: pages, maximum: pages });
+  let now = null; // the run under way
+  const program = await instance(
+    module,
+    {
+      stdout(byte) {
+        if (byte === null) return;
+        if (now.length === now.written.length) {
+          const more = new Uint8Array(now.written.length * 2);
+          more.set(now.written);
+          now.written = more;
+        }
+        now.written[now.length++] = byte;
       },
-      memory,
-    ).done.then(() => {
-      poll.over = true;
-      done(poll);
-    }, fail);
-  });
+      clear: () => {
+        now.cleared = now.length; // what comes after is the screen's
+      },
+      keynow() {
+        const from = now.cleared ?? now.waits.at(-1)?.end ?? 0;
+        now.waits.push({ from, end: now.length, cleared: now.cleared !== null });
+        now.cleared = null;
+        return now.next < now.keys.length ? now.keys[now.next++] : -1;
+      },
+      key() {
+        now.stopped = true; // waiting for a key that no one gives: it runs no more
+        return new Promise(() => {});
+      },
+    },
+    memory,
+  );
+  const image = new Uint8Array(memory.buffer).slice();
+  // No run writes above its heap's top, which only grows: below it, all that the last run wrote.
+  let written = program._heaptop();
+  return (keys) => {
+    new Uint8Array(memory.buffer, 0, written).set(image.subarray(0, written));
+    // What it writes, in a buffer that the last run left as large as it needed.
+    const buffer = now?.written ?? new Uint8Array(4096);
+    now = { keys, next: 0, written: buffer, length: 0, waits: [], cleared: null, stopped: false };
+    program.ccall('main', 'number', [], [], { async: true }); // all at once: its keys are here
+    written = Math.max(written, program._heaptop());
+    return { ...now, over: !now.stopped, persons: degrees(program) };
+  };
 }
 
-// Each of these students' answers replayed in turn, the page given its turn between slices,
-// and `told(run)` of each, which gives false once the runs are no longer wanted. A run: the
-// student, whether its string could be decoded, what went wrong where the program could not
-// run it, the letters it took as answers, whether the poll was complete, the degrees it ended
-// with and, if complete, its table. The runs share one memory, each done before the next
-// begins: WebKit takes milliseconds to make each memory anew, more than a run itself.
+// The poll as the page follows it, from a replay's waits, read at its end, each wait's degrees
+// those that the run ended with: a class needs no more of them.
+function followed({ keys, written, length, waits, over, persons }) {
+  const poll = begun(keys);
+  const bytes = written.subarray(0, length);
+  // Its text at once where it is ASCII, as the program writes, and cut where it waited; else a
+  // piece at a time.
+  const all = new TextDecoder().decode(bytes);
+  const ascii = !/[^\0-\x7f]/.test(all);
+  const decoder = new TextDecoder();
+  waits.forEach(({ from, end, cleared }, k) => {
+    const text = ascii
+      ? all.slice(from, end)
+      : decoder.decode(bytes.subarray(from, end), { stream: true });
+    waited(poll, { text, cleared, persons });
+    if (k < waits.length - 1 || over) take(poll);
+  });
+  poll.over = over;
+  return poll;
+}
+
+// Each of these students' answers replayed in turn, and `told(runs)` of them a slice at a time,
+// which gives false once the runs are no longer wanted; the page has its turn between slices. A
+// run: the student, whether its string could be decoded, what went wrong where the program
+// could not run it, the letters it took as answers, whether the poll was complete, the degrees it
+// ended with and, if complete, its table.
 export async function replayall(compiled, students, told) {
-  const breathe = slices();
-  const { pages } = await compiled;
-  const memory = new WebAssembly.Memory({ initial: pages, maximum: pages });
-  for (const student of students) {
+  await turn(); // after the view that the class's paste or address has drawn
+  let replayed;
+  try {
+    replayed = await replayer(compiled);
+  } catch (error) {
+    console.error(error);
+    replayed = () => {
+      throw error;
+    };
+  }
+  let runs = [];
+  let since = performance.now();
+  for (const [k, student] of students.entries()) {
     const bytes = keys(student.raw);
     let poll;
     try {
-      poll = await replay(compiled, bytes ?? [], memory);
+      poll = followed(replayed([...(bytes ?? [])]));
     } catch (error) {
       console.error(error);
       poll = { ...begun(), failed: String(error.message ?? error) };
     }
-    const run = {
+    runs.push({
       ...student,
       decodable: bytes !== null,
       failed: poll.failed,
@@ -169,8 +220,11 @@ export async function replayall(compiled, students, told) {
       complete: poll.table !== null && !poll.failed,
       persons: poll.persons,
       table: poll.table,
-    };
-    if (!told(run)) return;
-    await breathe();
+    });
+    if (k < students.length - 1 && performance.now() - since < slice) continue;
+    if (!told(runs)) return;
+    runs = [];
+    await turn();
+    since = performance.now();
   }
 }

@@ -230,10 +230,10 @@ export const updates = {
     };
   },
 
-  // One more student of the class `shown` run.
-  replayed(state, shown, run) {
+  // More students of the class `shown` run, `runs` of them.
+  replayed(state, shown, runs) {
     if (state.class !== shown) return false;
-    shown.runs.push(run);
+    shown.runs.push(...runs);
     return tallied(state, shown);
   },
 

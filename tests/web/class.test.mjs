@@ -81,7 +81,7 @@ const watch = (page) =>
   page.eval(() => {
     window.agepollTasks = [];
     new PerformanceObserver((list) => {
-      for (const e of list.getEntries()) window.agepollTasks.push(e.duration);
+      for (const e of list.getEntries()) window.agepollTasks.push([e.startTime, e.duration]);
     }).observe({ type: 'longtask' });
   });
 
@@ -91,10 +91,40 @@ async function sliced(page, work) {
   const start = Date.now();
   const done = await work();
   const whole = Date.now() - start;
-  const tasks = await page.eval(() => window.agepollTasks);
+  const tasks = (await page.eval(() => window.agepollTasks)).map(([, ms]) => ms);
   assert.ok(
     tasks.every((ms) => ms < whole / 10),
     `tasks of ${tasks.join(', ')} ms in ${whole} ms`,
+  );
+  return done;
+}
+
+// That the page kept its turn while it read a paste: from the click on `button` to the class's
+// first words, that its links are being run, none of its tasks took a tenth of that time.
+async function readsliced(page, button) {
+  await page.eval(() => {
+    window.agepollRead = null;
+    const status = document.getElementById('class-status');
+    new MutationObserver(() => (window.agepollRead ??= performance.now())).observe(status, {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
+    window.agepollTasks = [];
+    window.agepollClicked = null;
+    document.addEventListener('click', () => (window.agepollClicked ??= performance.now()), true);
+  });
+  await press(page, button);
+  const done = await shown(page);
+  const { from, to, tasks } = await page.eval(async () => {
+    await new Promise((next) => setTimeout(next, 100)); // the long tasks told
+    return { from: window.agepollClicked, to: window.agepollRead, tasks: window.agepollTasks };
+  });
+  const reading = to - from;
+  const during = tasks.filter(([start]) => start >= from && start < to).map(([, ms]) => ms);
+  assert.ok(
+    during.every((ms) => ms < reading / 10),
+    `tasks of ${during.join(', ')} ms in a read of ${Math.round(reading)} ms`,
   );
   return done;
 }
@@ -381,10 +411,15 @@ for (const c of huge) {
         await new Promise((done) => setTimeout(done, 200));
         window.agepollTasks = [];
       });
-      const got = await sliced(page, async () => {
-        await press(page, '#show-class');
-        return shown(page);
-      });
+      // The hostile lines with a thousand students run after their read; the others, the read
+      // alone, a view of thirty being drawn faster than it.
+      const got =
+        c.kind === 'hostile'
+          ? await sliced(page, async () => {
+              await press(page, '#show-class');
+              return shown(page);
+            })
+          : await readsliced(page, '#show-class');
       assert.match(got.status, c.status);
     },
   );

@@ -143,15 +143,17 @@ function replayed(state) {
   for (const student of shown.students.slice(shown.runs.length)) {
     const bytes = decodeURIComponent(student.raw);
     const complete = bytes.replace(/[^yn]/g, '').length >= 20;
-    updates.replayed(state, shown, {
-      ...student,
-      decodable: true,
-      failed: null,
-      letters: bytes.replace(/[^yn]/g, '').slice(0, 20),
-      complete,
-      persons: complete ? degrees(bytes.replace(/[^yn]/g, '').slice(0, 20)) : [],
-      table: null,
-    });
+    updates.replayed(state, shown, [
+      {
+        ...student,
+        decodable: true,
+        failed: null,
+        letters: bytes.replace(/[^yn]/g, '').slice(0, 20),
+        complete,
+        persons: complete ? degrees(bytes.replace(/[^yn]/g, '').slice(0, 20)) : [],
+        table: null,
+      },
+    ]);
   }
   return shown.tallied;
 }
