@@ -20,6 +20,9 @@ import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 const file = resolve(process.argv[2] ?? 'build-web/agepoll.html');
+// Another build of the page, such as an earlier commit's, measured beside it where named:
+//   AGEPOLL_AGAINST=other/agepoll.html node bench/web.mjs
+const against = process.env.AGEPOLL_AGAINST ? resolve(process.env.AGEPOLL_AGAINST) : null;
 const runs = Number(process.argv[3] ?? 20);
 const engines = (process.argv[4] ?? 'chromium,firefox,webkit').split(',');
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -253,6 +256,23 @@ async function measure() {
       pictures.push(...times.picture);
       await page.close();
     }
+    if (slower > 1) {
+      // Where the time to the first question goes: the page's file read and parsed (its script
+      // and the program's WebAssembly among it), the first paint, the first question.
+      const page = await browser.open({ url, slower });
+      const at = await page.wait(first);
+      const parts = await page.eval(() => {
+        const [nav] = performance.getEntriesByType('navigation');
+        const paint = performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? 0;
+        return { parsed: nav.domInteractive, loaded: nav.domContentLoadedEventEnd, paint };
+      });
+      await page.close();
+      console.log(
+        `${engine}, the CPU ${slower} times slower, where the first question's ${at.toFixed(0)} ms ` +
+          `go: parsed at ${parts.parsed.toFixed(0)} ms, its script run by ` +
+          `${parts.loaded.toFixed(0)} ms, first painted at ${parts.paint.toFixed(0)} ms`,
+      );
+    }
     const aims = slower > 1 ? ['600 ms', '10 ms', '33 ms'] : ['200 ms', '16 ms', '33 ms'];
     console.log(
       `${engine} (${version})${slower > 1 ? `, the CPU ${slower} times slower` : ''}: ` +
@@ -332,7 +352,7 @@ async function measure() {
     }
     console.log(
       `${engine}, the CPU 4 times slower: a class of 300 named links, from the click to the ` +
-        `view drawn, ${ms(took)}, its longest task ${ms(longest)} (aim: 200 ms)`,
+        `view drawn, ${ms(took)} (aim: 600 ms), its longest task ${ms(longest)} (aim: 50 ms)`,
     );
   }
   for (const count of [1000, 49000]) {
@@ -376,6 +396,43 @@ async function measure() {
       `${engine}: Scan codes at ${width}x${height}, ${median(rates).toFixed(1)} frames read a ` +
         `second (aim: 10 or more), a code in view to its student added ${ms(added)} ` +
         '(aim: 300 ms; medians of 3)',
+    );
+  }
+  // A class of 1,000, pasted and opened from its address, here and in the page measured against.
+  const thousand = Array.from(
+    { length: 1000 },
+    (_, k) => [ranked, 'y'.repeat(20), 'ynynnynynynyynnyynny'][k % 3],
+  );
+  const aim = engine === 'webkit' ? 350 : 200;
+  for (const [which, at] of [
+    ['this page', url],
+    ...(against ? [['the page against it', pathToFileURL(against).href]] : []),
+  ]) {
+    const pasted = [],
+      opened = [],
+      few = [];
+    for (let r = 0; r < 5; r++) {
+      let page = await browser.open({ url: at });
+      await page.wait(first);
+      few.push(await page.eval(showclass, linked(thousand.slice(0, 40)).replaceAll(url, at)));
+      await page.close();
+      page = await browser.open({ url: at });
+      await page.wait(first);
+      pasted.push(await page.eval(showclass, linked(thousand).replaceAll(url, at)));
+      await page.close();
+      page = await browser.open({ url: `${at}#class=${thousand.join(',')}` });
+      opened.push(
+        await page.wait(
+          () => document.getElementById('class').dataset.drawn !== undefined && performance.now(),
+        ),
+      );
+      await page.close();
+    }
+    const each = ((median(pasted) - median(few)) * 1000) / 960;
+    console.log(
+      `${engine}, ${which}: a class of 1,000 pasted, from the click to the view drawn, ` +
+        `${ms(pasted)}, opened from its address ${ms(opened)} (aim: ${aim} ms); ` +
+        `${each.toFixed(0)} µs a student; medians of 5`,
     );
   }
   const page = await browser.open({ url: `${url}#answers=${ranked}` });

@@ -150,6 +150,22 @@ export async function replayer(compiled) {
     },
     memory,
   );
+  // Its standard output taken a write at a time, not a byte at a time as the glue passes it on.
+  const out = program.FS.getStream(1);
+  out.stream_ops = {
+    ...out.stream_ops,
+    write(stream, buffer, offset, length) {
+      const bytes = buffer.subarray(offset, offset + length);
+      if (now.length + length > now.written.length) {
+        const more = new Uint8Array(Math.max(now.written.length * 2, now.length + length));
+        more.set(now.written.subarray(0, now.length));
+        now.written = more;
+      }
+      now.written.set(bytes, now.length);
+      now.length += length;
+      return length;
+    },
+  };
   const image = new Uint8Array(memory.buffer).slice();
   // No run writes above its heap's top, which only grows: below it, all that the last run wrote.
   let written = program._heaptop();

@@ -14,7 +14,7 @@ target_link_options(
   -sTOTAL_STACK=64KB -sINITIAL_MEMORY=1MB
   -sIMPORTED_MEMORY # given by the page where it has one spare: a class's runs share one
   # The page calls main itself, to learn when it returns: after its last awaited key.
-  -sEXPORTED_RUNTIME_METHODS=ccall
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS
   -sENVIRONMENT=web
   -sINCOMING_MODULE_JS_API=[stdout,stderr,noInitialRun,instantiateWasm,wasmMemory])
 target_compile_options(agepoll_flags INTERFACE $<$<CONFIG:Release>:-Oz>) # small, for the page
