@@ -499,22 +499,33 @@ test(
     await watch(page);
     await page.eval(() => {
       window.agepollSaid = [];
+      window.agepollRunning = [];
       const status = document.getElementById('class-status');
-      new MutationObserver(() => window.agepollSaid.push(status.textContent)).observe(status, {
-        childList: true,
-        characterData: true,
-        subtree: true,
-      });
+      new MutationObserver(() => {
+        window.agepollSaid.push(status.textContent);
+        if (status.textContent.startsWith('Running')) window.agepollRunning.push(performance.now());
+      }).observe(status, { childList: true, characterData: true, subtree: true });
     });
     const chat = Array.from(
       { length: 300 },
       (_, k) => `Student ${k}: #answers=${[ranked, contradiction, yes][k % 3]}`,
     );
-    const got = await sliced(page, async () => {
-      await paste(page, chat.join('\n'));
-      return shown(page);
-    });
+    await paste(page, chat.join('\n'));
+    const got = await shown(page);
     assert.equal(got.status, '300 students.');
+    // While the students are run, from the first progress said to the last: none of the page's
+    // tasks takes a tenth of that time. The view drawn after it, once, is a task of its own.
+    const { running, tasks } = await page.eval(async () => {
+      await new Promise((next) => setTimeout(next, 100)); // the long tasks told
+      return { running: window.agepollRunning, tasks: window.agepollTasks };
+    });
+    const [from, to] = [running[0], running.at(-1)];
+    const during = tasks.filter(([start]) => start >= from && start < to).map(([, ms]) => ms);
+    assert.ok(running.length > 2, `progress said ${running.length} times`);
+    assert.ok(
+      during.every((ms) => ms < (to - from) / 10),
+      `tasks of ${during.join(', ')} ms while ${Math.round(to - from)} ms of runs`,
+    );
     const said = await page.eval(() => window.agepollSaid);
     assert.ok(
       said.some((s) =>
