@@ -54,7 +54,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
+  # The README's links reach these two, beside it as in the source.
   install(FILES README.md DESTINATION .)
+  install(FILES docs/release.md docs/classroom.md DESTINATION docs)
   if(WIN32)
     install(FILES LICENSE DESTINATION . RENAME LICENSE.txt) # opens with a double click
   else()

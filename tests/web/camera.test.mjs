@@ -268,7 +268,7 @@ test("at the laptop's network address, the scanner opens the same page at localh
   assert.deepEqual(await page.errors(), []);
 });
 
-// The README's lesson on the one laptop: the page served to the network, the class gathered at
+// The classroom guide's lesson on the one laptop: the page served to the network, the class gathered at
 // the network address, then the scanner opened at localhost by its own link, reading on.
 // A camera that goes with the page to its next address: Chromium's own.
 test(
