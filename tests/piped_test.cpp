@@ -22,9 +22,22 @@ static std::string spaced(const std::string &answers) {
   return text;
 }
 
-TEST(Piped, TheSpecimenLineIsExact) {
-  EXPECT_EQ(rankedrows[1],
-            "1         0.75             0.25             (0.75,0.25)             0.75\n");
+// The table as a reader sees it, written out: a poll ranked by age, 0 the oldest.
+TEST(Piped, TheTableIsExactToTheSpace) {
+  const std::string table =
+      "__________________________________________________________________________\n"
+      "Number   Linear Old   Linear Young   Multidimensional   Projection (old)\n"
+      "__________________________________________________________________________\n"
+      "0         1             0             (1,0)             1\n"
+      "1         0.75             0.25             (0.75,0.25)             0.75\n"
+      "2         0.5             0.5             (0.5,0.5)             0.5\n"
+      "3         0.25             0.75             (0.25,0.75)             0.25\n"
+      "4         0             1             (0,1)             0\n"
+      "__________________________________________________________________________\n"
+      "Press any key to finish...\n";
+  outcome run = agepoll(ranked + "x");
+  ASSERT_GE(run.out.size(), text(table).size());
+  EXPECT_EQ(run.out.substr(run.out.size() - text(table).size()), text(table));
 }
 
 TEST(Piped, DialogueTableAndExitStatus) {

@@ -92,11 +92,25 @@ for (const c of focuses) {
     }, c.focus);
     await page.press('y');
     await page.press('n');
-    if (c.answers) await answered(page, 2);
-    else await new Promise((done) => setTimeout(done, 300));
+    // Then a key that the console surely takes, n. Alone it makes person 1 old, which no way
+    // through y and n before it shows, so once the picture shows that, no other key was taken.
+    await page.eval(() => document.getElementById('keys').focus());
+    await page.press('n');
+    if (c.answers) await answered(page, 3);
+    else {
+      await page.wait(
+        () =>
+          document
+            .querySelector('#picture > svg')
+            ?.getAttribute('aria-label')
+            .includes('Person 1: old 0.25,'),
+        null,
+        'the picture of the one answer n',
+      );
+    }
     assert.equal(
       await page.eval(() => document.getElementById('progress').value),
-      c.answers ? 2 : 0,
+      c.answers ? 3 : 1,
     );
     assert.equal(await page.eval(() => document.getElementById('keys').value), '', 'typed into');
   });
@@ -150,6 +164,15 @@ test('Scan codes is opened, used and closed by keys, and gives the focus back', 
   assert.equal(await page.focused(), 'class-scan');
 });
 
+// Each person of `strings` in words, from the native program's degrees.
+const heard = [
+  'Person 0: mean old 0.9, young 0.35, projection 0.775; 2 of 5 students off the scale. 2 students at old 1, young 0; 1 student at old 1, young 0.25; 1 student at old 1, young 1; and 1 more place. Projections: 2 students at 1; 2 students at 0.5; and 1 more projection.',
+  'Person 1: mean old 0.7, young 0.35, projection 0.675; 2 of 5 students off the scale. 2 students at old 0.75, young 0.25; 1 student at old 0.75, young 0; 1 student at old 0.75, young 0.75; and 1 more place. Projections: 2 students at 0.75; 2 students at 0.5; and 1 more projection.',
+  'Person 2: mean old 0.5, young 0.45, projection 0.525; 1 of 5 students off the scale. 4 students at old 0.5, young 0.5; 1 student at old 0.5, young 0.25. Projections: 4 students at 0.5; 1 student at 0.625.',
+  'Person 3: mean old 0.35, young 0.65, projection 0.35; 2 of 5 students off the scale. 3 students at old 0.25, young 0.75; 1 student at old 0.25, young 0.25; 1 student at old 0.75, young 0.75. Projections: 3 students at 0.25; 2 students at 0.5.',
+  'Person 4: mean old 0.05, young 0.7, projection 0.175; 2 of 5 students off the scale. 3 students at old 0, young 1; 1 student at old 0, young 0; 1 student at old 0.25, young 0.5. Projections: 3 students at 0; 1 student at 0.5; and 1 more projection.',
+];
+
 test('Present, with full screen refused, holds the focus and says each step it shows', async (t) => {
   const page = await open(t, { url: `${pageurl()}#class=${strings.join(',')}` });
   await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
@@ -160,13 +183,10 @@ test('Present, with full screen refused, holds the focus and says each step it s
   await page.wait(() => document.getElementById('present').open);
   assert.deepEqual(await tabbing(page, 'present'), []);
   const said = () => page.text('#present-said');
-  const squares = await page.eval(() =>
-    [...document.querySelectorAll('#class-squares svg')].map((s) => s.getAttribute('aria-label')),
-  );
-  assert.equal(await said(), `1 of 6: ${squares[0]}`);
+  assert.equal(await said(), `1 of 6: ${heard[0]}`);
   for (let k = 1; k < 6; k++) {
     await press(page, '#present-next');
-    const want = k < 5 ? `${k + 1} of 6: ${squares[k]}` : "6 of 6: The class's means";
+    const want = k < 5 ? `${k + 1} of 6: ${heard[k]}` : "6 of 6: The class's means";
     await page.wait((w) => document.getElementById('present-said').textContent === w, want);
   }
   await page.press('Escape');

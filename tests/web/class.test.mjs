@@ -4,57 +4,20 @@
 // (names and links of any length, half an emoji, no students at all) read whole and quickly.
 import assert from 'node:assert/strict';
 import {
+  classtitles,
   contradiction,
-  nativerun,
   open,
   overlaps,
   pageurl,
   paste,
   press,
   ranked,
-  rows,
   test,
   violations,
 } from './browser.mjs';
 
 const yes = 'y'.repeat(20);
 const no = 'n'.repeat(20);
-
-// The bytes a string of answers gives the program, as opening its link does: none when it
-// cannot be decoded.
-function bytes(raw) {
-  try {
-    return Buffer.from(decodeURIComponent(raw), 'utf8').toString('latin1');
-  } catch {
-    return '';
-  }
-}
-
-// The titles that the view's squares must hold for these strings: each place and projection
-// where the native program's degrees put a person, with its count, and the means of `table`.
-function titles(strings, table) {
-  const counted = strings.map((raw) => nativerun(bytes(raw))).filter((r) => r.complete);
-  const students = (count) => `${count} ${count === 1 ? 'student' : 'students'}`;
-  return table
-    .flatMap(([k, x, y, projection]) => {
-      const all = counted.map((r) => rows(r.out)[k]);
-      const count = (key) => {
-        const seen = new Map();
-        for (const p of all) seen.set(key(p), (seen.get(key(p)) ?? 0) + 1);
-        return [...seen];
-      };
-      return [
-        ...count((p) => `old ${p.x}, young ${p.y}`).map(
-          ([at, n]) => `Person ${k}: ${at}, ${students(n)}`,
-        ),
-        ...count((p) => p.projection).map(
-          ([p, n]) => `Person ${k}, projection ${p}: ${students(n)}`,
-        ),
-        `Person ${k}, mean: old ${x}, young ${y}, projection ${projection}`,
-      ];
-    })
-    .sort();
-}
 
 // What the view shows, once drawn.
 async function shown(page) {
@@ -134,7 +97,7 @@ async function readsliced(page, button) {
 function held(got, c) {
   assert.deepEqual(got.table, c.table, `${c.name}: table`);
   assert.equal(got.status, c.status, `${c.name}: status`);
-  assert.deepEqual(got.titles, titles(c.strings, c.table), `${c.name}: titles`);
+  assert.deepEqual(got.titles, classtitles(c.strings, c.table), `${c.name}: titles`);
   assert.deepEqual(got.students, c.counted, `${c.name}: students`);
   assert.deepEqual(
     got.links,

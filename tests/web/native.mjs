@@ -46,6 +46,42 @@ export function rows(output) {
   });
 }
 
+// The bytes a string of answers gives the program, as opening its link does: none when it
+// cannot be decoded.
+function bytes(raw) {
+  try {
+    return Buffer.from(decodeURIComponent(raw), 'utf8').toString('latin1');
+  } catch {
+    return '';
+  }
+}
+
+// The titles that the view's squares must hold for these strings: each place and projection
+// where the native program's degrees put a person, with its count, and the means of `table`.
+export function classtitles(strings, table) {
+  const counted = strings.map((raw) => nativerun(bytes(raw))).filter((r) => r.complete);
+  const students = (count) => `${count} ${count === 1 ? 'student' : 'students'}`;
+  return table
+    .flatMap(([k, x, y, projection]) => {
+      const all = counted.map((r) => rows(r.out)[k]);
+      const count = (key) => {
+        const seen = new Map();
+        for (const p of all) seen.set(key(p), (seen.get(key(p)) ?? 0) + 1);
+        return [...seen];
+      };
+      return [
+        ...count((p) => `old ${p.x}, young ${p.y}`).map(
+          ([at, n]) => `Person ${k}: ${at}, ${students(n)}`,
+        ),
+        ...count((p) => p.projection).map(
+          ([p, n]) => `Person ${k}, projection ${p}: ${students(n)}`,
+        ),
+        `Person ${k}, mean: old ${x}, young ${y}, projection ${projection}`,
+      ];
+    })
+    .sort();
+}
+
 // The questions of a native run, as the page lists them, without their "(y/n)".
 export const questions = (output) =>
   [...output.matchAll(/^(Is .*\?) \(y\/n\)$/gm)].map((m) => m[1]);

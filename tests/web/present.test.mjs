@@ -1,9 +1,18 @@
 // Present, as a projector shows it: each person of the class in turn, its square at least 60% of
-// the screen's height and every text of it at least 20 px as drawn, with the class view's marks,
-// then the class's table in type as large; stepped by the arrow keys and the buttons, and left
-// by Escape or the button, the focus back where it was.
+// the screen's height and every text of it at least 20 px as drawn, with its marks from the
+// native program, then the class's table in type as large; stepped by the arrow keys and the
+// buttons, and left by Escape or the button, the focus back where it was.
 import assert from 'node:assert/strict';
-import { contradiction, open, pageurl, press, ranked, test, violations } from './browser.mjs';
+import {
+  classtitles,
+  contradiction,
+  open,
+  pageurl,
+  press,
+  ranked,
+  test,
+  violations,
+} from './browser.mjs';
 
 const strings = [ranked, ranked, contradiction, 'y'.repeat(20), 'ynynnynynynyynnyynny'];
 
@@ -45,16 +54,20 @@ async function seen(page) {
   };
 }
 
-// The class view's own: each person's titles, and the table's rows.
-const classview = (page) =>
-  page.eval(() => ({
-    titles: [...document.querySelectorAll('#class-squares svg')].map((svg) =>
-      [...svg.querySelectorAll('title')].map((t) => t.textContent).sort(),
-    ),
-    rows: [...document.querySelectorAll('#class-rows tr')].map((tr) =>
-      [...tr.children].map((cell) => cell.textContent),
-    ),
-  }));
+// The class's means of `strings`, from the native program's degrees: person, old, young,
+// projection, and the students off the scale.
+const means = [
+  ['0', '0.9', '0.35', '0.775', '2 of 5 (40%)'],
+  ['1', '0.7', '0.35', '0.675', '2 of 5 (40%)'],
+  ['2', '0.5', '0.45', '0.525', '1 of 5 (20%)'],
+  ['3', '0.35', '0.65', '0.35', '2 of 5 (40%)'],
+  ['4', '0.05', '0.7', '0.175', '2 of 5 (40%)'],
+];
+// The marks of person `k`'s square, each place, projection and mean with its students.
+const marks = (k) =>
+  classtitles(strings, means).filter(
+    (t) => t.startsWith(`Person ${k}:`) || t.startsWith(`Person ${k},`),
+  );
 
 for (const viewport of [
   { width: 1024, height: 768 },
@@ -63,7 +76,6 @@ for (const viewport of [
   test(`Present at ${viewport.width} by ${viewport.height}: every step, for the back of the room`, async (t) => {
     const page = await open(t, { viewport, url: `${pageurl()}#class=${strings.join(',')}` });
     await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
-    const want = await classview(page);
     await press(page, '#present-open');
     // Each step by a key or a button, in turn; then back by ← and the button.
     const ways = ['ArrowRight', '#present-next', 'ArrowRight', '#present-next', 'ArrowRight'];
@@ -89,10 +101,10 @@ for (const viewport of [
           got.square.height >= 0.6 * height,
           `${what}: the square ` + `${got.square.height} px high of ${height}`,
         );
-        assert.deepEqual(got.titles, want.titles[k], `${what}: the marks`);
+        assert.deepEqual(got.titles, marks(k), `${what}: the marks`);
       } else {
         assert.equal(got.title, "The class's means", what);
-        assert.deepEqual(got.rows, want.rows, `${what}: the table`);
+        assert.deepEqual(got.rows, means, `${what}: the table`);
       }
       return got;
     };

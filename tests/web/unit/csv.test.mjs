@@ -74,10 +74,38 @@ test('no student, the header alone', () => {
   );
 });
 
-test('any name comes back from the file whole, a formula with its apostrophe', () => {
+// Names as typed, and the cell a spreadsheet shows: one that begins as a formula begins with an
+// apostrophe, which keeps it text; any other as it is.
+const cells = [
+  ['=1+1', "'=1+1"],
+  ['+49 30 1234', "'+49 30 1234"],
+  ['-x', "'-x"],
+  ['@SUM(A1)', "'@SUM(A1)"],
+  ['\tTab first', "'\tTab first"],
+  ['\rCR first', "'\rCR first"],
+  ['Ann=1+1', 'Ann=1+1'],
+  ["'already", "'already"],
+  ['"quoted"', '"quoted"'],
+  ['\nLF first', '\nLF first'],
+  [' space first', ' space first'],
+];
+
+test('a name that begins as a formula comes back with an apostrophe, any other as it is', () => {
+  const file = csv({ counted: cells.map(([name]) => student(name, ranked)) }, 5);
+  assert.deepEqual(
+    parse(file, { bom: true })
+      .slice(1)
+      .map((row) => row[0]),
+    cells.map(([, cell]) => cell),
+  );
+});
+
+test('any name that begins with a letter comes back from the file whole', () => {
   const table = student(null, ranked).table;
+  const named = fc.tuple(fc.constantFrom('A', 'z', 'Ö', 'Я', '名'), anytext(30));
   fc.assert(
-    fc.property(fc.array(fc.option(anytext(30)), { maxLength: 8 }), (names) => {
+    fc.property(fc.array(named, { maxLength: 8 }), (pairs) => {
+      const names = pairs.map(([first, rest]) => first + rest);
       // As the browser saves it: in UTF-8, where half a pair of surrogates is U+FFFD.
       const file = Buffer.from(
         new TextEncoder().encode(
@@ -88,7 +116,7 @@ test('any name comes back from the file whole, a formula with its apostrophe', (
         parse(file, { bom: true })
           .slice(1)
           .map((row) => row[0]),
-        names.map((name) => whole(name ?? '').replace(/^[=+\-@\t\r]/, "'$&")),
+        names.map(whole),
       );
     }),
     { numRuns: 300 },
@@ -110,23 +138,23 @@ function python(t, bytes) {
 
 test("names with every line end, read back by Python's strict csv reader", (t) => {
   const names = [
-    'CR\ralone',
-    'LF\nalone',
-    'CR LF\r\nboth',
-    '\r',
-    'quote " and, comma',
-    '=1+1',
-    'Zoë',
+    ['CR\ralone', 'CR\ralone'],
+    ['LF\nalone', 'LF\nalone'],
+    ['CR LF\r\nboth', 'CR LF\r\nboth'],
+    ['\r', "'\r"],
+    ['quote " and, comma', 'quote " and, comma'],
+    ['=1+1', "'=1+1"],
+    ['Zoë', 'Zoë'],
   ];
   const file = Buffer.from(
-    new TextEncoder().encode(csv({ counted: names.map((name) => student(name, ranked)) }, 5)),
+    new TextEncoder().encode(csv({ counted: names.map(([name]) => student(name, ranked)) }, 5)),
   );
   const read = python(t, file);
   if (!read) return;
   assert.equal(read.length, names.length + 1, 'one row a student');
   assert.deepEqual(
     read.slice(1).map((row) => row[0]),
-    names.map((name) => name.replace(/^[=+\-@\t\r]/, "'$&")),
+    names.map(([, cell]) => cell),
   );
   assert.ok(read.every((row) => row.length === 17));
 });
