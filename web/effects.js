@@ -1,11 +1,11 @@
 // What the page's state asks of the world, after each render: the program run for a poll and
-// its students replayed for a class, the keys given to the run, the address, the picture drawn
-// in a task after the key's, full screen, and the focus. Its own are the handles of what it
-// started: the poll's run.
+// its students replayed for a class, the keys given to the run, the address, the dialogs opened
+// and closed, full screen, and the focus. Its own are the handles of what it started: the
+// poll's run.
 import { camera, readysound, sound } from './camera.js';
-import { cancel, nextframe, nexttask } from './later.js';
+import { cancel, nextframe } from './later.js';
 import { replayall, run } from './program.js';
-import { addressed } from './state.js';
+import { addressed, nextkey } from './state.js';
 
 // The student's name on this device, for their next poll: in the page's local storage, and
 // nowhere else. A browser that keeps none (a private window, storage turned off) offers none.
@@ -27,7 +27,7 @@ function keep(name) {
 }
 
 // `views`: the page's views (render.js); `update(name, ...)`: an update of the state by its
-// name, as start.js makes it.
+// name, as start.js makes it, which answers with its asks.
 
 export function effects(compiled, views, update) {
   let running = null; // the poll's run of the program
@@ -37,14 +37,14 @@ export function effects(compiled, views, update) {
     read: (text) => update('scanned', text),
   });
 
-  function start(poll) {
+  function start(state, poll) {
     cancel('address'); // the address is this poll's now, not the last one's
     running = run(compiled, {
-      waited: (piece) => update('waited', poll, piece, Date.now()),
-      key: () => update('taken', poll),
+      paused: (piece) => update('waited', poll, piece, Date.now()),
+      key: (took) => nextkey(state, poll, took),
     });
     running.done.then(
-      () => update('ended', poll),
+      (took) => update('ended', poll, took),
       (error) => {
         console.error(error);
         update('failed', poll, `The poll cannot run in this browser: ${error.message ?? error}`);
@@ -52,11 +52,14 @@ export function effects(compiled, views, update) {
     );
   }
 
-  // The students of `shown` not yet run, each in turn.
-  function replay(shown) {
+  // The students of `shown` not yet run, each in turn, while it is the class of `state`.
+  function replay(state, shown) {
     cancel('address');
     const rest = shown.students.slice(shown.runs.length);
-    replayall(compiled, rest, (runs) => update('replayed', shown, runs) !== false);
+    replayall(compiled, rest, (runs) => {
+      update('replayed', shown, runs);
+      return state.class === shown;
+    });
   }
 
   // The address at once, or as the frame is drawn, once however many waits came before it.
@@ -72,8 +75,8 @@ export function effects(compiled, views, update) {
   }
 
   return function after(state, asked) {
-    if (asked.run) start(asked.run);
-    if (asked.replay) replay(asked.replay);
+    if (asked.run) start(state, asked.run);
+    if (asked.replay) replay(state, asked.replay);
     if (asked.resume) running?.resume();
     if (asked.keep !== undefined) keep(asked.keep);
     if (asked.camera === 'start') {
@@ -88,14 +91,9 @@ export function effects(compiled, views, update) {
       nextframe('address', () => addressed(state) && write(addressed(state), 'replace'));
     }
     const { poll } = state;
-    if (poll?.persons.length) {
-      const { persons, table, answered } = poll;
-      const { questions } = state.size;
-      nexttask('picture', () =>
-        views.picture.draw(persons, Boolean(table), answered.length, questions),
-      );
-    }
     if (poll?.settled) views.controls.refocus(poll, () => views.focus('results'));
+    views.handout.show(state.handout);
+    views.present.show(Boolean(state.class?.present));
     views.present.refocus();
     if (asked.fullscreen === true) {
       views.present.enter().then((full) => update('fullscreen', full));

@@ -1,6 +1,7 @@
 // Hand out, a modal dialog: the page's own address as a QR code, large enough for a phone's
 // camera across a room, where a phone can open it; at an address that no phone can open (the computer's own, or
 // the one a server listens on) or from disk, how to get one that it can.
+import { opened } from './dom.js';
 import { pagebase } from './links.js';
 import { qrcodeof, toolong } from './qr.js';
 
@@ -38,10 +39,6 @@ export function handout(section, { close }) {
 
   // While `shown`, the code of `href` without the part after #, or how to get one.
   function draw(shown, href) {
-    if (shown !== section.open) {
-      if (shown) section.showModal();
-      else section.close();
-    }
     if (!shown || pagebase(href) === drawn) return;
     drawn = pagebase(href);
     const url = new URL(href);
@@ -91,5 +88,5 @@ export function handout(section, { close }) {
   }
 
   // The dialog itself, which a screen reader says by its heading and what its code is for.
-  return { draw, focus: () => section.focus() };
+  return { draw, show: (shown) => opened(section, shown), focus: () => section.focus() };
 }

@@ -2,7 +2,8 @@
 // unit square, and at each projection they give it, on the ruler below, each disc's area growing
 // with the students' number from a radius of 4 to 14; and a cross at the class's mean in both.
 import { decimals, plural } from './words.js';
-import { asone, ruler, square, svgel as el } from './dom.js';
+import { asone, svgel as el } from './dom.js';
+import { ruler, square } from './square.js';
 
 // Where things stand, in the picture's units: the class view's squares, small side by side,
 // with their titles inside; and Present's one square, larger against its type.

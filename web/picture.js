@@ -1,6 +1,8 @@
 // The picture: every person at its two degrees so far in the unit square, its foot on the scale
 // of oldness, and the scale unrolled below as a ruler of projections.
-import { asone, ruler as unrolled, square, svgel as el } from './dom.js';
+import { asone, svgel as el } from './dom.js';
+import { nexttask } from './later.js';
+import { ruler as unrolled, square } from './square.js';
 
 // The square's corners, and the ruler below it. A label stands to the upper right of its
 // point, within the 100 units to the next point: five persons' numbers take about 92.
@@ -25,7 +27,7 @@ function together(persons, place) {
 const numbers = (group) => group.map((p) => p.person).join(', ');
 
 // The picture's frame: the square with its axes, the ends of the scale, and the ruler.
-function axes(svg) {
+function frame(svg) {
   square(svg, at, { ticks: [0, 0.25, 0.5, 0.75, 1], tick: [26, 14], title: [52, 58] });
   const [sx, sy] = at(0, 1),
     [ex, ey] = at(1, 0);
@@ -46,14 +48,14 @@ export function picture(figure) {
     role: 'img',
     'aria-label': 'The answers in two dimensions: none yet.',
   });
-  axes(svg);
+  frame(svg);
   const answered = el('g', {});
   svg.append(answered);
   figure.prepend(asone(svg));
 
   // `persons`: each person's number, degrees and projection as the program holds them, after
   // `answers` answers of `questions`, all of them when `complete`.
-  function draw(persons, complete, answers, questions) {
+  function marked(persons, complete, answers, questions) {
     unfinished.textContent = complete
       ? ''
       : `${answers} of ${questions} answers: the poll is not finished.`;
@@ -105,6 +107,15 @@ export function picture(figure) {
       marks.push(g);
     }
     answered.replaceChildren(...marks);
+  }
+
+  // The marks drawn in a task after the key's, so that the key's answer shows at once, not held
+  // back by them; and only where what they show changed since.
+  let drawn = [];
+  function draw(...shown) {
+    if (shown.every((value, k) => value === drawn[k])) return;
+    drawn = shown;
+    nexttask('picture', () => marked(...shown));
   }
 
   // What the last answer did, in words, under the picture: written only when they change, as a

@@ -13,9 +13,8 @@ export const begun = (keys = [], goal = null) => ({
   persons: [], // each person's degrees and projection as the program holds them now
   table: null, // the table's rows as printed
   keys: [...keys], // every key fed to the run, those it has taken and those to come
-  next: 0, // how many of them it has taken
+  next: 0, // how many of them it has taken, as it last said
   fed: keys.length, // how many of them came before any that a person types
-  taken: null, // the byte it took last
   settled: false, // at a wait for a key with none of those fed left
   over: false,
   failed: null, // what went wrong, in words
@@ -28,22 +27,21 @@ export const begun = (keys = [], goal = null) => ({
 
 export const letters = (poll) => poll.answered.map(({ answer }) => answer).join('');
 
-// At a wait for a key: `text` written since the last wait, after a clear if `cleared`, and the
-// degrees the program then holds (`persons`, given when it wrote something). Whether anything
-// that is seen changed. A table in a layout the page cannot read is thrown.
-export function waited(poll, { text, cleared, persons }) {
-  const settled = poll.next >= poll.keys.length;
-  const changed = Boolean(text || cleared) || settled !== poll.settled;
-  poll.settled = settled;
+// At a wait for a key, having taken `took` keys in all: `text` written since the last wait, after
+// a clear if `cleared`, and the degrees the program then holds (`persons`, given when it wrote
+// something). A table in a layout the page cannot read is thrown.
+export function follow(poll, { text, cleared, persons, took }) {
+  poll.next = took;
+  poll.settled = took >= poll.keys.length;
   if (cleared) poll.screen = [];
-  if (!text) return changed;
+  if (!text) return;
   poll.screen.push(text);
   const questions = asked(text);
   const table = closing(text) ? printed(poll.screen.join(''), persons.length) : null;
   if ((questions.length || table) && poll.answered.length < poll.questions.length) {
     poll.answered.push({
       question: poll.questions[poll.answered.length],
-      answer: String.fromCharCode(poll.taken),
+      answer: String.fromCharCode(poll.keys[took - 1]),
       before: poll.persons,
       after: persons,
     });
@@ -51,12 +49,7 @@ export function waited(poll, { text, cleared, persons }) {
   for (const question of questions) poll.questions.push(question);
   if (table) poll.table = table;
   poll.persons = persons;
-  return changed;
 }
 
-// The next key for the program, or null while there is none.
-export function take(poll) {
-  if (poll.next >= poll.keys.length) return null;
-  poll.taken = poll.keys[poll.next++];
-  return poll.taken;
-}
+// The key for the program after the `took` it has taken, or null while there is none.
+export const keyafter = (poll, took) => poll.keys[took] ?? null;

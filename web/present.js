@@ -4,7 +4,7 @@
 // it is shown. Its intents: `step(by)`, to the next step (1) or the last (-1), and `leave()`.
 import { largest, layouts, person } from './person.js';
 import { meancolumns, meanrows } from './tally.js';
-import { fill, tablehead, tablerow } from './dom.js';
+import { fill, opened, tablehead, tablerow } from './dom.js';
 
 // The class's table of means.
 function meantable(tallied) {
@@ -39,11 +39,9 @@ export function present(section, { step, leave }) {
   function draw(shown) {
     const at = shown?.present?.at ?? null;
     if (at === null) {
-      if (section.open) section.close();
       drawn = null;
       return;
     }
-    if (!section.open) section.showModal();
     if (drawn?.tallied === shown.tallied && drawn.at === at) return;
     drawn = { tallied: shown.tallied, at };
     const { persons } = shown.tallied;
@@ -81,5 +79,12 @@ export function present(section, { step, leave }) {
       : Promise.resolve();
 
   // The dialog itself, which a screen reader says by its step's words as it opens.
-  return { draw, refocus, enter, leave: leavescreen, focus: () => section.focus() };
+  return {
+    draw,
+    show: (shown) => opened(section, shown),
+    refocus,
+    enter,
+    leave: leavescreen,
+    focus: () => section.focus(),
+  };
 }

@@ -3,7 +3,7 @@
 // is all here.
 import agepoll from './agepoll.js';
 import { keys } from './links.js';
-import { begun, letters, take, waited } from './poll.js';
+import { begun, follow, letters } from './poll.js';
 import { turn } from './later.js';
 
 const slice = 8; // ms of keys taken at once before the page has its turn
@@ -60,17 +60,19 @@ const degrees = (program) =>
     projection: program._projectionof(k),
   }));
 
-// Runs a fresh instance of the program to its end. At each wait for a key, `waited(piece)` is
-// told what it wrote since the last wait: `{ text, cleared, persons }`, `persons` the degrees it
-// then holds, given where it wrote something. `key()` then gives the next key's byte, or null
-// while there is none, and the instance waits until `resume()`. Keys at hand are taken without
-// suspending the program, in slices between which the page has its turn. `done`: a promise of
-// the instance, once main has returned. In `memory` where given: zeroed first, so that the
-// instance starts as fresh as in a memory of its own.
-export function run(compiled, { waited: told, key }, memory) {
+// Runs a fresh instance of the program to its end. At each wait for a key where it wrote
+// something, or where no key is at hand, `paused(piece)` is given what it wrote since the last:
+// `{ text, cleared, persons, took }`, `persons` the degrees it then holds, given where it wrote
+// something, and `took` the keys it has taken so far. `key(took)` gives the byte of the key after
+// those, or null while there is none, and the instance waits until `resume()`. Keys at hand are
+// taken without suspending the program, in slices between which the page has its turn. `done`:
+// a promise of the keys it took in all, once main has returned. In `memory` where given: zeroed
+// first, so that the instance starts as fresh as in a memory of its own.
+export function run(compiled, { paused, key }, memory) {
   const decoder = new TextDecoder();
   let written = [];
   let cleared = false;
+  let took = 0;
   let since = performance.now();
   let resume = () => {};
   const done = compiled.then(async ({ module }) => {
@@ -87,18 +89,26 @@ export function run(compiled, { waited: told, key }, memory) {
           const text = written.length
             ? decoder.decode(new Uint8Array(written), { stream: true })
             : '';
-          told({ text, cleared, persons: text ? degrees(program) : null });
+          // A wait that wrote nothing, with a key at hand, shows nothing new: a key dropped.
+          if (text || cleared || key(took) === null) {
+            paused({ text, cleared, persons: text ? degrees(program) : null, took });
+          }
           written = [];
           cleared = false;
-          return performance.now() - since < slice ? (key() ?? -1) : -1;
+          const byte = performance.now() - since < slice ? key(took) : null;
+          if (byte === null) return -1;
+          took++;
+          return byte;
         },
         key: () =>
           new Promise((give) => {
             const offer = () => {
               since = performance.now();
-              const byte = key();
+              const byte = key(took);
               resume = byte === null ? offer : () => {};
-              if (byte !== null) give(byte);
+              if (byte === null) return;
+              took++;
+              give(byte);
             };
             if (performance.now() - since < slice) offer();
             else turn().then(offer);
@@ -107,7 +117,7 @@ export function run(compiled, { waited: told, key }, memory) {
       memory,
     );
     await program.ccall('main', 'number', [], [], { async: true });
-    return program;
+    return took;
   });
   return { done, resume: () => resume() };
 }
@@ -194,19 +204,19 @@ function followed({ keys, written, length, waits, over, persons }) {
     const text = ascii
       ? all.slice(from, end)
       : decoder.decode(bytes.subarray(from, end), { stream: true });
-    waited(poll, { text, cleared, persons });
-    if (k < waits.length - 1 || over) take(poll);
+    follow(poll, { text, cleared, persons, took: k }); // a key after each wait but its last
   });
+  if (over) poll.next = waits.length; // and the one that ended it
   poll.over = over;
   return poll;
 }
 
-// Each of these students' answers replayed in turn, and `told(runs)` of them a slice at a time,
+// Each of these students' answers replayed in turn, and `ran(runs)` given them a slice at a time,
 // which gives false once the runs are no longer wanted; the page has its turn between slices. A
 // run: the student, whether its string could be decoded, what went wrong where the program
 // could not run it, the letters it took as answers, whether the poll was complete, the degrees it
 // ended with and, if complete, its table.
-export async function replayall(compiled, students, told) {
+export async function replayall(compiled, students, ran) {
   await turn(); // after the view that the class's paste or address has drawn
   let replayed;
   try {
@@ -238,7 +248,7 @@ export async function replayall(compiled, students, told) {
       table: poll.table,
     });
     if (k < students.length - 1 && performance.now() - since < slice) continue;
-    if (!told(runs)) return;
+    if (!ran(runs)) return;
     runs = [];
     await turn();
     since = performance.now();

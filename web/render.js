@@ -41,6 +41,9 @@ export function page(doc, intents) {
     if (!poll) return;
     views.screen.draw(poll.screen);
     views.controls.draw(poll, size?.questions);
+    const { persons, table, answered } = poll;
+    if (persons.length)
+      views.picture.draw(persons, Boolean(table), answered.length, size.questions);
     if (poll.settled) views.picture.tell(toldof(poll));
     views.results.draw(poll, letters(poll), polladdress(address, letters(poll), poll));
   }

@@ -13,9 +13,9 @@ import { listen } from './terminal.js';
 const state = initial({ name: kept() });
 const compiled = compile(document.getElementById('agepoll-wasm').textContent);
 
+// An update, then the page drawn, then what the update asks done.
 function update(name, ...args) {
   const asked = updates[name](state, ...args);
-  if (asked === false || asked === null || typeof asked !== 'object') return asked;
   views.render(state);
   after(state, asked);
 }
@@ -35,9 +35,9 @@ const views = page(document, {
       update('added', students, of, seen),
     ),
   remove: (run) => update('removed', run),
-  present: () => update('presented', 0),
-  step: (by) => update('presented', state.class.present.at + by),
-  leave: () => update('presented', null),
+  present: () => update('presented'),
+  step: (by) => update('stepped', by),
+  leave: () => update('unpresented'),
   own: () => update('fresh', true),
   scan: (from) => update('scanning', from),
   endscan: () => update('scanning', null),
@@ -68,17 +68,15 @@ listen(
 
 // Present's arrow keys, while it is shown.
 document.addEventListener('keydown', (event) => {
-  if (event.altKey || event.ctrlKey || event.metaKey) return;
-  const at = state.class?.present?.at;
-  if (at === undefined) return;
-  const to = { ArrowRight: at + 1, ArrowLeft: at - 1 }[event.key];
-  if (to === undefined) return;
+  if (event.altKey || event.ctrlKey || event.metaKey || !state.class?.present) return;
+  const by = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+  if (by === undefined) return;
   event.preventDefault();
-  update('presented', to);
+  update('stepped', by);
 });
 // The browser's own way out of full screen, its Escape.
 document.addEventListener('fullscreenchange', () => {
-  if (state.class?.present?.full && !document.fullscreenElement) update('presented', null);
+  if (state.class?.present?.full && !document.fullscreenElement) update('unpresented');
 });
 
 // The scanner's camera off while the page is hidden.

@@ -1,12 +1,13 @@
 // The page's one state, and its named updates: the only code that changes it. start.js calls an
 // update by its name, then draws the page from the state (render.js) and then does what the
-// update asks of the world (effects.js). An update gives false where nothing that is seen
-// changed; otherwise it may ask for what must be done once: `run`, the poll to run the program
-// for; `replay`, the class to run its students for; `resume`, keys for the poll's program;
-// `address`, 'push' or 'replace', the page's address to write at once; `focus`, where the focus
-// goes; `fullscreen`, to enter (true) or leave (false); `keep`, the student's name to keep on
-// this device for their next poll; `camera`, 'start' or 'stop', the scanner's camera; `sound`,
-// a student scanned in; and `empty`, the paste box whose links were taken.
+// update asks of the world (effects.js). Every update answers with its asks, {} where it asks
+// for nothing; each ask is done once: `run`, the poll to run the program for; `replay`, the
+// class to run its students for; `resume`, keys for the poll's program; `address`, 'push' or
+// 'replace', the page's address to write at once; `focus`, where the focus goes; `fullscreen`,
+// to enter (true) or leave (false); `keep`, the student's name to keep on this device for their
+// next poll; `camera`, 'start' or 'stop', the scanner's camera; `sound`, a student scanned in;
+// and `empty`, the paste box whose links were taken. Its queries, `nextkey` and `addressed`,
+// change nothing.
 import {
   classaddress,
   codelink,
@@ -17,7 +18,7 @@ import {
   pagebase,
   polladdress,
 } from './links.js';
-import { begun, letters, take, waited as follow } from './poll.js';
+import { begun, follow, keyafter, letters } from './poll.js';
 import { holds, sending, shown as name, tally } from './tally.js';
 import { plural } from './words.js';
 
@@ -99,12 +100,13 @@ const bytes = (letters) => new TextEncoder().encode(letters);
 export const updates = {
   compiled(state, size) {
     state.size = size;
+    return {};
   },
 
   // The address the browser shows: a class, or a poll with the answers it holds. The same
   // address told of twice, as a hash's change and a history step both tell it, is one.
   opened(state, href) {
-    if (href === state.address) return false;
+    if (href === state.address) return {};
     state.address = href;
     const { students, of, answers, own, at, scan } = named(href);
     if (students) {
@@ -120,13 +122,13 @@ export const updates = {
   // The address written by the page.
   wrote(state, href) {
     state.address = href;
-    return false;
+    return {};
   },
 
   // Keys from a person, for the poll, while it goes on.
   typed(state, keys) {
     const { poll } = state;
-    if (!poll || poll.over || poll.failed) return false;
+    if (!poll || poll.over || poll.failed) return {};
     for (const key of keys) poll.keys.push(key);
     return { resume: poll };
   },
@@ -134,13 +136,13 @@ export const updates = {
   // The program of `poll` waits for a key, having written `piece` since it last waited, at the
   // moment `now` (ms): where a person's key has just finished the poll, the moment it was.
   waited(state, poll, piece, now) {
-    if (state.poll !== poll || poll.failed) return false; // a run that another replaced
+    if (state.poll !== poll || poll.failed) return {}; // a run that another replaced
     try {
-      const changed = follow(poll, piece);
+      follow(poll, piece);
       if (poll.table && poll.at === null && poll.next > poll.fed) {
         poll.at = Math.floor(now / 1000) * 1000;
       }
-      return changed && {};
+      return {};
     } catch (error) {
       // The page and the program do not agree: the poll stops here, and says so.
       console.error(error, error.cause ?? '');
@@ -149,22 +151,18 @@ export const updates = {
     }
   },
 
-  // The next key for the program of `poll`, or null while there is none; called by the run, and
-  // nothing that is seen changes.
-  taken(state, poll) {
-    return state.poll === poll && !poll.failed ? take(poll) : null;
-  },
-
-  // The program of `poll` has ended, after its last key: what keys it had left are not read.
-  ended(state, poll) {
-    if (state.poll !== poll) return false;
+  // The program of `poll` has ended, after its last key, having taken `took` in all: what keys it
+  // had left are not read.
+  ended(state, poll, took) {
+    if (state.poll !== poll) return {};
+    poll.next = took;
     poll.over = true;
     poll.settled = true;
     return {};
   },
 
   failed(state, poll, said) {
-    if (state.poll !== poll) return false;
+    if (state.poll !== poll) return {};
     poll.failed = said;
     return {};
   },
@@ -174,7 +172,7 @@ export const updates = {
   // link's answers are fed, Back waits.
   back(state) {
     const { poll } = state;
-    if (!poll.settled && poll.goal === null) return false;
+    if (!poll.settled && poll.goal === null) return {};
     const kept = (poll.settled ? letters(poll) : poll.goal).slice(0, -1);
     const undone = poll.answered[kept.length];
     const asked = polled(state, bytes(kept), kept, poll.name);
@@ -190,21 +188,21 @@ export const updates = {
 
   // What became of the poll's link, copied or shared.
   told(state, poll, said) {
-    if (state.poll !== poll) return false;
+    if (state.poll !== poll) return {};
     poll.told = said;
     return {};
   },
 
   // The teacher's paste box `box` changed: what was said of its last paste is no more.
   edited(state, box) {
-    if (state.unfound?.box !== box) return false;
+    if (state.unfound?.box !== box) return {};
     state.unfound = null;
     return {};
   },
 
   // The name a student gives their poll's link, kept for their next poll.
   signed(state, poll, name) {
-    if (state.poll !== poll) return false;
+    if (state.poll !== poll) return {};
     poll.name = name;
     state.name = name;
     return { keep: name };
@@ -232,7 +230,7 @@ export const updates = {
 
   // More students of the class `shown` run, `runs` of them.
   replayed(state, shown, runs) {
-    if (state.class !== shown) return false;
+    if (state.class !== shown) return {};
     shown.runs.push(...runs);
     return tallied(state, shown);
   },
@@ -252,42 +250,47 @@ export const updates = {
     return { address: 'replace', focus: 'students' };
   },
 
-  // Present at step `at`: the persons, then the class's table; none to leave it.
-  presented(state, at) {
+  // Present opened at its first step: the persons, then the class's table.
+  presented(state) {
     const shown = state.class;
-    if (!shown?.tallied) return false;
-    if (at === null) {
-      if (!shown.present) return false;
-      shown.present = null;
-      return { fullscreen: false, focus: 'present-open' };
-    }
-    const steps = shown.tallied.persons.length + 1;
-    const entered = !shown.present;
-    shown.present = {
-      at: Math.min(Math.max(at, 0), steps - 1),
-      full: shown.present?.full ?? false,
-    };
-    return entered ? { fullscreen: true, focus: 'present' } : {};
+    if (!shown?.tallied || shown.present) return {};
+    shown.present = { at: 0, full: false };
+    return { fullscreen: true, focus: 'present' };
+  },
+
+  // Present a step on (`by` 1) or back (-1), as far as its steps go.
+  stepped(state, by) {
+    const { present, tallied } = state.class ?? {};
+    if (!present) return {};
+    present.at = Math.min(Math.max(present.at + by, 0), tallied.persons.length);
+    return {};
+  },
+
+  // Present left.
+  unpresented(state) {
+    if (!state.class?.present) return {};
+    state.class.present = null;
+    return { fullscreen: false, focus: 'present-open' };
   },
 
   // Whether the browser holds Present in its full screen.
   fullscreen(state, full) {
-    if (!state.class?.present) return false;
+    if (!state.class?.present) return {};
     state.class.present.full = full;
-    return false;
+    return {};
   },
 
   // The scanner of codes opened by the control of `from` ('gather' or 'class'), or closed
   // (null). It adds to the class shown, or to a class of none where none is.
   scanning(state, from) {
     if (from === null) {
-      if (!state.scan) return false;
+      if (!state.scan) return {};
       // The class view shows now, where the foot of the poll showed before.
       const back = state.scan.from === 'class' ? 'class-scan' : 'class';
       state.scan = null;
       return { camera: 'stop', focus: back, address: 'replace' };
     }
-    if (state.scan) return false;
+    if (state.scan) return {};
     state.scan = { from, at: 'starting', cameras: [], camera: null, said: '', pending: null };
     const asked = state.class ? {} : { ...classed(state, [], 0), address: 'push' };
     return { ...asked, camera: 'start', focus: 'scan' };
@@ -296,14 +299,14 @@ export const updates = {
   // What the camera tells: `at`, that it shows, with the cameras there are and the one that
   // shows, or why it cannot ('insecure', 'refused', 'none', 'busy', 'failed').
   filmed(state, at, cameras = [], camera = null) {
-    if (!state.scan) return false;
+    if (!state.scan) return {};
     Object.assign(state.scan, { at, cameras, camera: camera ?? state.scan.camera });
     return {};
   },
 
   // Another of the cameras, chosen.
   chosen(state, camera) {
-    if (!state.scan || camera === state.scan.camera) return false;
+    if (!state.scan || camera === state.scan.camera) return {};
     Object.assign(state.scan, { camera, at: 'starting' });
     return { camera: 'start' };
   },
@@ -312,7 +315,7 @@ export const updates = {
   // link again, and any other text, add nothing.
   scanned(state, text) {
     const { scan } = state;
-    if (!scan || !state.class) return false;
+    if (!scan || !state.class) return {};
     const student = codelink(text);
     if (!student) {
       scan.said = "Not a poll's link: nothing was added.";
@@ -336,13 +339,13 @@ export const updates = {
 
   // The page shown, or hidden: the scanner's camera is on only while it is seen.
   seen(state, visible) {
-    if (!state.scan) return false;
+    if (!state.scan) return {};
     if (visible) state.scan.at = 'starting';
     return { camera: visible ? 'start' : 'stop' };
   },
 
   handedout(state, shown) {
-    if (state.handout === shown) return false;
+    if (state.handout === shown) return {};
     state.handout = shown;
     return { focus: shown ? 'handout' : 'handout-open' };
   },
@@ -357,3 +360,8 @@ export function addressed(state) {
   if (!poll?.settled || !(poll.answered.length || address.includes('#'))) return null;
   return polladdress(address, letters(poll), poll);
 }
+
+// The key for the program of `poll` after the `took` it has taken, or null while there is none,
+// or while the poll is not the one shown.
+export const nextkey = (state, poll, took) =>
+  state.poll === poll && !poll.failed ? keyafter(poll, took) : null;

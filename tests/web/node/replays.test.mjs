@@ -23,16 +23,15 @@ const compiled = compile(readFileSync(join(built, 'agepoll.wasm')).toString('bas
 // wrote, and the degrees it then holds.
 function fresh(keys) {
   const bytes = [];
-  let next = 0;
   let persons = null;
   return new Promise((done, fail) => {
     run(compiled, {
-      waited({ text, persons: held }) {
+      paused({ text, persons: held }) {
         bytes.push(...Buffer.from(text, 'latin1'));
         if (held) persons = held;
       },
-      key() {
-        if (next < keys.length) return keys[next++];
+      key(took) {
+        if (took < keys.length) return keys[took];
         done({ bytes, persons });
         return null;
       },

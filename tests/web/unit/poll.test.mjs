@@ -4,7 +4,7 @@
 // those it prints.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { begun, letters, take, waited } from '../../../web/poll.js';
+import { begun, follow, keyafter, letters } from '../../../web/poll.js';
 import { native, ranked, rows, upto } from '../native.mjs';
 
 // The degrees the program holds after these answers, as a poll that ends there prints them.
@@ -18,18 +18,18 @@ const degrees = (answers) =>
 
 // The poll followed through the waits of a run fed `keys`, to the closing prompt: at each, what
 // the program wrote since the last one, which is nothing after a key it dropped.
-function follow(keys) {
+function followed(keys) {
   const poll = begun(Buffer.from(keys, 'latin1'));
   const output = native(keys);
   let shown = '';
   let given = '';
-  for (;;) {
+  for (let took = 0; ; took++) {
     const now = given.length < 20 ? upto(output, given.length) : output;
     const text = now.slice(shown.length);
     shown = now;
-    waited(poll, { text, cleared: false, persons: text ? degrees(given) : null });
+    follow(poll, { text, cleared: false, persons: text ? degrees(given) : null, took });
     if (given.length === 20) return poll;
-    const key = String.fromCharCode(take(poll));
+    const key = String.fromCharCode(keyafter(poll, took));
     if (key === 'y' || key === 'n') given += key;
   }
 }
@@ -41,7 +41,7 @@ test('each answer with its question and the degrees it moved, the keys dropped l
     { keys: `xx${'n'.repeat(20)}`, letters: 'n'.repeat(20) },
   ];
   for (const c of cases) {
-    const poll = follow(c.keys);
+    const poll = followed(c.keys);
     assert.equal(letters(poll), c.letters, c.keys);
     assert.deepEqual(
       poll.answered.map((a) => a.question),
@@ -59,12 +59,17 @@ test('each answer with its question and the degrees it moved, the keys dropped l
 
 test('the keys fed reach the program in order, and a wait is settled once none are left', () => {
   const poll = begun([1, 2]);
-  waited(poll, { text: 'Is 0 older than 1? (y/n)\n', cleared: true, persons: [] });
+  follow(poll, { text: 'Is 0 older than 1? (y/n)\n', cleared: true, persons: [], took: 0 });
   assert.equal(poll.settled, false);
-  assert.equal(take(poll), 1);
+  assert.equal(keyafter(poll, 0), 1);
   poll.keys.push(3);
-  assert.deepEqual([take(poll), take(poll), take(poll)], [2, 3, null]);
-  assert.equal(waited(poll, { text: '', cleared: false, persons: null }), true, 'settled now');
-  assert.equal(poll.settled, true);
-  assert.equal(waited(poll, { text: '', cleared: false, persons: null }), false, 'no change');
+  assert.deepEqual(
+    [1, 2, 3].map((took) => keyafter(poll, took)),
+    [2, 3, null],
+  );
+  follow(poll, { text: '', cleared: false, persons: null, took: 2 });
+  assert.equal(poll.settled, false, 'a key left');
+  follow(poll, { text: '', cleared: false, persons: null, took: 3 });
+  assert.equal(poll.settled, true, 'settled now');
+  assert.equal(poll.next, 3);
 });

@@ -4,7 +4,7 @@
 // the native program's output for the keys it has taken, its degrees those it prints.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { addressed, initial, updates } from '../../../web/state.js';
+import { addressed, initial, nextkey, updates } from '../../../web/state.js';
 import { contradiction, native, ranked, rows, upto } from '../native.mjs';
 
 const page = 'file:///home/teacher/agepoll-1.0.html';
@@ -25,24 +25,25 @@ const degrees = (answers) =>
 const runs = new WeakMap(); // each poll's run: the answers it took, and what it wrote
 function play(state, now = christmas) {
   const { poll } = state;
-  if (!runs.has(poll)) runs.set(poll, { given: '', shown: '' });
+  if (!runs.has(poll)) runs.set(poll, { given: '', shown: '', took: 0 });
   const run = runs.get(poll);
   for (;;) {
-    const { given, shown } = run;
+    const { given, shown, took } = run;
     const output = given.length < 20 ? upto(native(`${given}x`), given.length) : native(given);
     const text = output.slice(shown.length);
     run.shown = output;
     updates.waited(
       state,
       poll,
-      { text, cleared: false, persons: text ? degrees(given) : null },
+      { text, cleared: false, persons: text ? degrees(given) : null, took },
       now,
     );
-    const byte = updates.taken(state, poll);
+    const byte = nextkey(state, poll, took);
     if (byte === null) return poll;
+    run.took++;
     const key = String.fromCharCode(byte);
     if (given.length === 20) {
-      updates.ended(state, poll);
+      updates.ended(state, poll, run.took);
       return poll;
     }
     if (key === 'y' || key === 'n') run.given += key;
@@ -76,7 +77,9 @@ test('a poll opened, fresh or from a link: its keys, its name and its moment', (
     assert.equal(state.poll.name, c.name, c.hash);
     assert.equal(state.poll.at, c.at, c.hash);
     assert.equal(state.class, null);
-    assert.equal(updates.opened(state, `${page}${c.hash}`), false, `${c.hash} told twice`);
+    const was = state.poll;
+    assert.deepEqual(updates.opened(state, `${page}${c.hash}`), {}, `${c.hash} told twice`);
+    assert.equal(state.poll, was, `${c.hash} told twice: the same poll`);
   }
 });
 
@@ -119,7 +122,8 @@ test('a name signed: in the poll, its link and address, and kept for the next po
     focus: 'yes',
   });
   assert.equal(state.poll.name, 'Ana Lima', 'offered for the next poll');
-  assert.equal(updates.signed(state, poll, 'Ben'), false, 'a poll no longer shown');
+  assert.deepEqual(updates.signed(state, poll, 'Ben'), {}, 'a poll no longer shown');
+  assert.equal(poll.name, 'Ana Lima', 'a poll no longer shown');
 });
 
 test('the keys of a poll, and Back', () => {
@@ -134,7 +138,8 @@ test('the keys of a poll, and Back', () => {
   assert.equal(Buffer.from(state.poll.keys).toString('latin1'), 'y');
   assert.deepEqual(state.poll.goal, 'y');
   updates.ended(state, state.poll);
-  assert.equal(updates.typed(state, [121]), false, 'a poll that is over');
+  assert.deepEqual(updates.typed(state, [121]), {}, 'a poll that is over');
+  assert.deepEqual(state.poll.keys, [121], 'a poll that is over');
 });
 
 // A class's students run, as the page replays them, each through the native program.
@@ -259,17 +264,26 @@ test('Remove takes out every link of the student, by their name or their address
 
 test('Present and Hand out', () => {
   const { state } = opened(page);
-  assert.equal(updates.presented(state, 0), false, 'no class');
+  assert.deepEqual(updates.presented(state), {}, 'no class');
   updates.gathered(state, [student(ranked), student(yes)], 2, null);
-  assert.equal(updates.presented(state, 0), false, 'a class not yet run');
+  assert.deepEqual(updates.presented(state), {}, 'a class not yet run');
+  assert.equal(state.class.present, null, 'a class not yet run');
   replayed(state);
-  assert.deepEqual(updates.presented(state, 0), { fullscreen: true, focus: 'present' });
-  assert.deepEqual(updates.presented(state, 9), {});
-  assert.equal(state.class.present.at, 5, 'the table, the last step');
-  assert.deepEqual(updates.presented(state, null), { fullscreen: false, focus: 'present-open' });
-  assert.equal(updates.presented(state, null), false);
+  assert.deepEqual(updates.presented(state), { fullscreen: true, focus: 'present' });
+  assert.deepEqual(updates.stepped(state, -1), {});
+  assert.equal(state.class.present.at, 0, 'the first step, the least');
+  for (const at of [1, 2, 3, 4, 5, 5]) {
+    updates.stepped(state, 1);
+    assert.equal(state.class.present.at, at, `a step on, to ${at}: the table the last`);
+  }
+  assert.deepEqual(updates.presented(state), {}, 'shown already');
+  assert.equal(state.class.present.at, 5, 'shown already');
+  assert.deepEqual(updates.unpresented(state), { fullscreen: false, focus: 'present-open' });
+  assert.deepEqual(updates.unpresented(state), {});
+  assert.deepEqual(updates.stepped(state, 1), {});
+  assert.equal(state.class.present, null);
   assert.deepEqual(updates.handedout(state, true), { focus: 'handout' });
-  assert.equal(updates.handedout(state, true), false);
+  assert.deepEqual(updates.handedout(state, true), {});
   assert.deepEqual(updates.handedout(state, false), { focus: 'handout-open' });
 });
 
@@ -281,7 +295,8 @@ test('a paste with no link changes nothing but what its box says, until the box 
   assert.equal(state.poll, poll);
   assert.equal(state.class, null);
   assert.deepEqual(state.unfound, { box: 'links', seen });
-  assert.equal(updates.edited(state, 'more'), false);
+  assert.deepEqual(updates.edited(state, 'more'), {});
+  assert.notEqual(state.unfound, null, 'another box');
   assert.deepEqual(updates.edited(state, 'links'), {});
   assert.equal(state.unfound, null);
   updates.gathered(state, [student(ranked)], 1, seen);
@@ -312,7 +327,7 @@ test('Scan codes: the camera started and stopped, and each code said and added a
   assert.equal(asked.focus, 'scan');
   assert.equal(asked.address, 'push');
   assert.deepEqual(state.class.students, [], 'a class of none, to add to');
-  assert.equal(updates.scanning(state, 'gather'), false, 'opened twice');
+  assert.deepEqual(updates.scanning(state, 'gather'), {}, 'opened twice');
   assert.deepEqual(updates.filmed(state, 'on', [{ id: 'a', label: 'A' }], 'a'), {});
   const ana = `${page}#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`;
   const cases = [
@@ -340,5 +355,5 @@ test('Scan codes: the camera started and stopped, and each code said and added a
     address: 'replace',
   });
   assert.equal(state.scan, null);
-  assert.equal(updates.seen(state, true), false, 'no camera while no scanner is open');
+  assert.deepEqual(updates.seen(state, true), {}, 'no camera while no scanner is open');
 });
