@@ -26,7 +26,7 @@ export function camera(video, { started, failed, read }) {
   let busy = false; // a frame is being read
   let last = { text: null, seen: 0 }; // the code in view, and when it was last seen
 
-  function decoded({ data }) {
+  function resulted({ data }) {
     busy = false;
     if (data.type !== 'qrResult' || !data.data || !stream) return;
     const now = performance.now();
@@ -78,7 +78,7 @@ export function camera(video, { started, failed, read }) {
     video.srcObject = stream;
     video.play().catch(() => {}); // shown as the frames come, played or not
     worker ??= createWorker();
-    worker.onmessage = decoded;
+    worker.onmessage = resulted;
     busy = false;
     frame();
     const devices = await navigator.mediaDevices.enumerateDevices().catch(() => []);

@@ -312,10 +312,10 @@ function* lines(text) {
 // Where in a line what `kind` begins stands, in order; a line of megabytes read a mebibyte at a
 // time, with a null between, for the reader's turn.
 function* spots(line, kind) {
-  const longest = Math.max(...kind.starts.map((s) => s.length));
+  const longeststart = Math.max(...kind.starts.map((s) => s.length));
   for (let at = 0; at < line.length; at += stretch) {
     if (at) yield null;
-    const piece = line.slice(at, at + stretch + longest - 1);
+    const piece = line.slice(at, at + stretch + longeststart - 1);
     const found = [];
     for (const start of kind.starts) {
       for (let k = piece.indexOf(start); k >= 0 && k < stretch; k = piece.indexOf(start, k + 1)) {
@@ -382,7 +382,7 @@ function* unread(body, seen) {
 export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
   const within = [nobody]; // the message that a line stands in, at each depth of quoting
   let quoting = false; // whether the next mail is one that a reply quotes
-  let named = null; // the line before, where it could name the message that a stamp begins
+  let nameline = null; // the line before, where it could name the message that a stamp begins
   let opening = null; // the line before, where it could begin an attribution that wraps
   let deepest = 0;
   let count = 0;
@@ -405,8 +405,8 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
     const begin = (sender) => {
       within[depth] = { ...nobody, how: depth ? 'q' : '', ...sender };
     };
-    const [before, wrapping] = [named, opening];
-    named = opening = null;
+    const [before, wrapping] = [nameline, opening];
+    nameline = opening = null;
     const quoted = (wrapping && attribution(`${wrapping} ${line}`)) || attribution(line);
     const key = header.exec(line);
     const label = key?.[1].toLowerCase();
@@ -437,7 +437,7 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
     } else if (!holds && openers.test(line) && day(line)) {
       opening = line;
     } else if (!holds && !line.includes(':') && namelike(line)) {
-      named = line;
+      nameline = line;
     }
     yield* inline(body, within[depth] ?? message);
     yield* unread(body, seen);
@@ -448,11 +448,11 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
 export const found = (text) => [...links(text)].filter(Boolean);
 
 // The links in a paste, read in slices between which the page has its turn: each sending once,
-// the first `most` of those not already among `known` (the students that a class holds), and
+// the first `seats` of those not already among `known` (the students that a class holds), and
 // how many there were (`of`), with what the paste held that was no link of the page (`seen`,
 // and `again`, links that the class holds already). A link seen again, quoted, forwarded or
 // pasted twice, stands where it was first seen, named by the first copy that names its sender.
-export async function read(text, known = [], most = Infinity) {
+export async function read(text, known = [], seats = Infinity) {
   const breathe = slices();
   const seen = { lines: 0, addresses: 0, wrapped: 0, again: 0 };
   const sendings = new Map(known.map((s) => [sending(s), null])); // the class's: not added again
@@ -467,7 +467,7 @@ export async function read(text, known = [], most = Infinity) {
         else if (!first.name && student.name) Object.assign(first, sender(student));
       } else {
         if (key !== null) sendings.set(key, student);
-        if (of++ < most) students.push(student);
+        if (of++ < seats) students.push(student);
       }
     }
     await breathe();

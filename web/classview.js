@@ -1,8 +1,10 @@
 // The class view: where the class put each person, drawn from the degrees the program holds at
 // each student's run's end, its means and counts, and each student's name and answers as a link;
 // Present, late links added, a student taken out, the class kept as a spreadsheet, and a poll
-// of one's own. Its intents: `present()`, `add(text)`, `remove(run)` and `own()`.
-import { meancolumns, meanrows, said, sentby, shown as name, unfound as nolink } from './tally.js';
+// of one's own. Its intents: `present()`, `add(read)`, `read` the late links that its box held,
+// `remove(run)` and `own()`.
+import { meancolumns, meanrows, nolink, remarks } from './classwords.js';
+import { sentby, shown as name } from './tally.js';
 import { localaddress, polladdress } from './links.js';
 import { plural } from './words.js';
 import { largest, layouts, person } from './person.js';
@@ -43,7 +45,8 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
   );
   find('own').addEventListener('click', own);
   find('class-scan').addEventListener('click', () => scan('class'));
-  find('add').addEventListener('click', () => add(more.text()));
+  find('add').addEventListener('click', () => more.links(were).then(add));
+  let were = []; // the students of the class shown
   let drawn = null; // the class in numbers shown
   let removing = null; // where in the list of students one was taken out from
   students.addEventListener('click', (event) => {
@@ -61,6 +64,7 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     if (!shown) return;
     more.wrong(unfound?.box === 'more' ? nolink(unfound.seen) : '');
     const { tallied, students: all, of, full, seen } = shown;
+    were = all;
     if (!tallied) {
       drawn = null;
       delete section.dataset.drawn;
@@ -77,7 +81,7 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     const cut = counted.filter((r) => (name(r) ?? '').length > celllength).length;
     status.textContent =
       (shown.removed ? `Taken out: ${shown.removed}. ` : '') +
-      said(tallied, { shown: all.length, of, full, questions, seen: seen ?? {} }) +
+      remarks(tallied, { shown: all.length, of, full, questions, seen: seen ?? {} }) +
       (cut
         ? ` ${plural(cut, 'name is', 'names are')} longer than a spreadsheet's cell holds: ` +
           `the workbook keeps the first ${celllength.toLocaleString('en')} characters of ` +
@@ -119,10 +123,10 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
       li.append(a, ' ', out);
       return li;
     });
-    const most = largest(persons);
+    const peak = largest(persons);
     fill(squares, persons, (p, k) => {
       const li = document.createElement('li'); // one square at a time, to a screen reader
-      li.append(person(k, p, most, layouts.grid));
+      li.append(person(k, p, peak, layouts.grid));
       return li;
     });
     caption.textContent =

@@ -75,6 +75,10 @@ export function effects(compiled, views, update) {
   }
 
   return function after(state, asked) {
+    // The dialogs first, as the state has them, each drawn already: opening one moves the focus.
+    views.present.show(Boolean(state.class?.present));
+    views.handout.show(state.handout);
+    views.scanner.show(Boolean(state.scan));
     if (asked.run) start(state, asked.run);
     if (asked.replay) replay(state, asked.replay);
     if (asked.resume) running?.resume();
@@ -92,8 +96,6 @@ export function effects(compiled, views, update) {
     }
     const { poll } = state;
     if (poll?.settled) views.controls.refocus(poll, () => views.focus('results'));
-    views.handout.show(state.handout);
-    views.present.show(Boolean(state.class?.present));
     views.present.refocus();
     if (asked.fullscreen === true) {
       views.present.enter().then((full) => update('fullscreen', full));

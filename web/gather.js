@@ -1,8 +1,9 @@
 // The teacher's foot of the poll: Hand out, the students' codes scanned, and the class's links
 // pasted to show the class, where a paste with no link is said to be so by its box. Its
-// intents: `handout()`, `scan('gather')`, `gather(text)` and `edited('links')`.
+// intents: `handout()`, `scan('gather')`, `gather(read)`, `read` the links that the paste held,
+// and `edited('links')`.
 import { pastebox } from './pastebox.js';
-import { unfound as said } from './tally.js';
+import { nolink } from './classwords.js';
 
 export function gather(section, { handout, scan, gather: show, edited }) {
   const find = (id) => section.querySelector(`#${id}`);
@@ -15,12 +16,12 @@ export function gather(section, { handout, scan, gather: show, edited }) {
   const [opener, scanner] = [find('handout-open'), find('gather-scan')];
   opener.addEventListener('click', handout);
   scanner.addEventListener('click', () => scan('gather'));
-  find('show-class').addEventListener('click', () => show(links.text()));
+  find('show-class').addEventListener('click', () => links.links().then(show));
 
   // Shown beside a poll, not a class; `unfound`, a paste with no link in its box.
   function draw(shown, unfound) {
     section.hidden = !shown;
-    links.wrong(unfound?.box === 'links' ? said(unfound.seen) : '');
+    links.wrong(unfound?.box === 'links' ? nolink(unfound.seen) : '');
   }
 
   // Hand out, the scanner's control, or the box.

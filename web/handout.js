@@ -2,17 +2,8 @@
 // camera across a room, where a phone can open it; at an address that no phone can open (the computer's own, or
 // the one a server listens on) or from disk, how to get one that it can.
 import { opened } from './dom.js';
-import { pagebase } from './links.js';
+import { decoded, pagebase } from './links.js';
 import { qrcodeof, toolong } from './qr.js';
-
-// A file's name as written, its percent-encoding undone where it can be.
-function readable(name) {
-  try {
-    return decodeURIComponent(name);
-  } catch {
-    return name;
-  }
-}
 
 // Why no phone can open an address: 'disk', a page opened from a file; 'listens', the address
 // that a server listens on, on every network; 'own', this computer's own; or null, where one
@@ -26,7 +17,7 @@ export function unreachable(url) {
 
 // Hand out in `section`; its intent `close()`.
 export function handout(section, { close }) {
-  const [title, box, said] = ['handout-title', 'handout-code', 'handout-address'].map((id) =>
+  const [title, box, address] = ['handout-title', 'handout-code', 'handout-address'].map((id) =>
     section.querySelector(`#${id}`),
   );
   const kbd = (text) => Object.assign(document.createElement('kbd'), { textContent: text });
@@ -42,7 +33,8 @@ export function handout(section, { close }) {
     if (!shown || pagebase(href) === drawn) return;
     drawn = pagebase(href);
     const url = new URL(href);
-    const file = readable(url.pathname.split('/').pop());
+    const tail = url.pathname.split('/').pop(); // the file's name, as written where it can be
+    const file = decoded(tail) ?? tail;
     const network = () => [
       " here instead, ADDRESS being this computer's address on the class's network (",
       kbd('hostname -I'),
@@ -52,7 +44,7 @@ export function handout(section, { close }) {
     const why = unreachable(url);
     if (why === 'disk') {
       title.textContent = 'Serve this page to hand it out';
-      said.replaceChildren(
+      address.replaceChildren(
         "This page is open from this computer's disk, where no phone can reach it. In its " +
           'folder, run ',
         kbd('python3 -m http.server'),
@@ -63,7 +55,7 @@ export function handout(section, { close }) {
     } else if (why) {
       const listens = why === 'listens';
       title.textContent = 'Open this page at an address that phones can reach';
-      said.replaceChildren(
+      address.replaceChildren(
         `${url.host} is ${listens ? 'where the server listens' : "this computer's own address"}` +
           ', which no phone can open. Open ',
         kbd(
@@ -83,7 +75,7 @@ export function handout(section, { close }) {
               'file name, or with a shorter query, it has one.',
           ),
       );
-      said.textContent = drawn;
+      address.textContent = drawn;
     }
   }
 

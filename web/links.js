@@ -2,8 +2,8 @@
 // and the moment it was finished; and a class's in #class=, with what the paste said of each
 // student. Every address is read in time linear in its length, a class's no further than the
 // students it shows, and every address the page writes stays within what a browser keeps.
-export const most = 1000; // students in one class view
-export const longest = 1024 * 1024; // characters in an address: Firefox keeps no longer one
+export const seats = 1000; // students in one class view
+export const longestaddress = 1024 * 1024; // characters in an address: Firefox keeps no longer one
 
 // The page's own address, without the part after #.
 export const pagebase = (href) => href.split('#')[0];
@@ -140,10 +140,10 @@ export function classaddress(href, students) {
   return `${pagebase(href)}#class=${part}${more}`;
 }
 
-// How many of `students`, from the first, a class's address can hold: at most `most`, and no
-// more than keep it within `longest` characters, with every list that any of them needs.
+// How many of `students`, from the first, a class's address can hold: at most `seats`, and no
+// more than keep it within `longestaddress` characters, with every list that any of them needs.
 export function fitting(href, students) {
-  const first = students.slice(0, most);
+  const first = students.slice(0, seats);
   const used = needed(first);
   let length = `${pagebase(href)}#class=`.length;
   for (const list of used) length += `&${list.key}=`.length;
@@ -151,7 +151,7 @@ export function fitting(href, students) {
   for (const s of first) {
     length += answers(s.raw).length + (count ? 1 + used.length : 0); // and a comma a list
     for (const list of used) length += component(value(list, s)).length;
-    if (length > longest) break;
+    if (length > longestaddress) break;
     count++;
   }
   return count;
@@ -171,10 +171,10 @@ function pieces(text, separator, count) {
   }
 }
 
-// What an address names: a class's students, the first `most` of `of`, each with what the paste
+// What an address holds: a class's students, the first `seats` of `of`, each with what the paste
 // said of them, and whether the scanner of codes opens at once; or a poll's raw answers, none for
 // a fresh poll, and the name and moment its link holds.
-export function named(href) {
+export function contents(href) {
   const hash = href.includes('#') ? href.slice(href.indexOf('#')) : '';
   if (hash.startsWith('#class=')) {
     const [part, ...rest] = hash.slice('#class='.length).split('&');
@@ -185,7 +185,7 @@ export function named(href) {
     );
     const scan = given.delete('scan');
     if (!given.size && !part) return { students: [], of: 0, scan };
-    const { found, of } = pieces(part, ',', most);
+    const { found, of } = pieces(part, ',', seats);
     const students = found.map((raw) => ({ raw }));
     for (const list of lists) {
       const values = pieces(given.get(list.key) ?? '', ',', found.length).found;

@@ -1,7 +1,10 @@
-// A box for pasted links. A paste longer than a browser lays out in a box quickly (it takes
-// seconds for a megabyte, and grows faster than the paste) is held, not shown in it, and a note
-// beside it says so; typing in the box drops what was held.
-const longest = 32 * 1024; // characters of a paste shown in the box
+// A box for pasted links, and their reading. A paste longer than a browser lays out in a box
+// quickly (it takes seconds for a megabyte, and grows faster than the paste) is held, not shown in
+// it, and a note beside it says so; typing in the box drops what was held.
+import { read } from './chat.js';
+import { seats } from './links.js';
+
+const longestshown = 32 * 1024; // characters of a paste shown in the box
 
 // The box `box`, its note `note`, the words by it of what was wrong with its paste `error`,
 // `reader`, the name of the control that reads it, and `edited()`, told of each change to what
@@ -17,7 +20,7 @@ export function pastebox(box, { note, error, reader, edited }) {
   };
   box.addEventListener('paste', (event) => {
     const text = event.clipboardData?.getData('text/plain') ?? '';
-    if (text.length <= longest) return;
+    if (text.length <= longestshown) return;
     event.preventDefault();
     hold(text);
     edited();
@@ -27,15 +30,19 @@ export function pastebox(box, { note, error, reader, edited }) {
     edited();
   });
 
+  // The paste held as it came where the box is empty: joined to another, a text of megabytes is
+  // copied anew when it is first read, in one long task.
+  const text = () => (box.value && held ? `${box.value}\n${held}` : box.value || held);
+
   return {
-    // The paste held as it came where the box is empty: joined to another, a text of megabytes
-    // is copied anew when it is first read, in one long task.
-    text: () => (box.value && held ? `${box.value}\n${held}` : box.value || held),
+    // Its links: a promise of the students that they are, beside those of `known` (the class's),
+    // as many as a class view holds, with how many there were and what else the paste held.
+    links: (known = []) => read(text(), known, seats),
     // What was found wrong with the paste, said by the box, or nothing.
-    wrong(said) {
-      if (said) box.setAttribute('aria-invalid', 'true');
+    wrong(words) {
+      if (words) box.setAttribute('aria-invalid', 'true');
       else box.removeAttribute('aria-invalid');
-      error.textContent = said;
+      error.textContent = words;
     },
     focus: () => box.focus(),
     clear() {

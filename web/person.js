@@ -43,7 +43,7 @@ export function described(k, { places, projections, mean: m, off }) {
   const students = (count) => plural(count, 'student', 'students');
   const all = places.reduce((n, { count }) => n + count, 0);
   // The `shown` of `list` with the most students, as `what` says each, and the rest counted.
-  const most = (list, shown, what, [one, many]) => {
+  const commonest = (list, shown, what, [one, many]) => {
     const sorted = [...list].sort((a, b) => b.count - a.count);
     const rest = sorted.length - shown;
     return (
@@ -56,13 +56,13 @@ export function described(k, { places, projections, mean: m, off }) {
   return (
     `Person ${k}: mean old ${decimals(m.x)}, young ${decimals(m.y)}, projection ` +
     `${decimals(m.projection)}; ${off} of ${students(all)} off the scale. ` +
-    `${most(places, 3, ({ x, y }) => `at old ${x}, young ${y}`, ['place', 'places'])}. ` +
-    `Projections: ${most(projections, 2, ({ projection }) => `at ${projection}`, ['projection', 'projections'])}.`
+    `${commonest(places, 3, ({ x, y }) => `at old ${x}, young ${y}`, ['place', 'places'])}. ` +
+    `Projections: ${commonest(projections, 2, ({ projection }) => `at ${projection}`, ['projection', 'projections'])}.`
   );
 }
 
-// Person `k` of the class, `most` the most students at one place or projection of anyone.
-export function person(k, placed, most, layout) {
+// Person `k` of the class, `peak` the most students at one place or projection of anyone.
+export function person(k, placed, peak, layout) {
   const { places, projections, mean: m } = placed;
   const { side, left, right, top, title, tick, axis, under, bottom } = layout;
   const at = (x, y) => [left + x * side, top + (1 - y) * side];
@@ -88,7 +88,7 @@ export function person(k, placed, most, layout) {
   const disc = ([cx, cy], count, titled) => {
     const g = el('g', { class: 'place' });
     g.append(el('title', {}, titled));
-    g.append(el('circle', { cx, cy, r: Math.sqrt(16 + 180 * (count / most)) }));
+    g.append(el('circle', { cx, cy, r: Math.sqrt(16 + 180 * (count / peak)) }));
     return g;
   };
   for (const { x, y: young, count } of places) {
@@ -123,6 +123,6 @@ export function person(k, placed, most, layout) {
 // The most students at one place or projection of any person.
 export const largest = (persons) =>
   persons.reduce(
-    (most, p) => [...p.places, ...p.projections].reduce((m, { count }) => Math.max(m, count), most),
+    (peak, p) => [...p.places, ...p.projections].reduce((m, { count }) => Math.max(m, count), peak),
     0,
   );

@@ -1,6 +1,7 @@
 // The picture: every person at its two degrees so far in the unit square, its foot on the scale
 // of oldness, and the scale unrolled below as a ruler of projections.
 import { asone, svgel as el } from './dom.js';
+import { grouped } from './groups.js';
 import { nexttask } from './later.js';
 import { ruler as unrolled, square } from './square.js';
 
@@ -14,16 +15,7 @@ const side = 400,
 const at = (x, y) => [left + x * side, top + (1 - y) * side];
 const along = (p) => left + p * side;
 
-// Persons at one place, as one mark labelled with all of them.
-function together(persons, place) {
-  const groups = new Map();
-  for (const person of persons) {
-    const key = place(person);
-    if (!groups.has(key)) groups.set(key, []);
-    groups.get(key).push(person);
-  }
-  return [...groups.values()];
-}
+// A mark's label: the numbers of all the persons at its place.
 const numbers = (group) => group.map((p) => p.person).join(', ');
 
 // The picture's frame: the square with its axes, the ends of the scale, and the ruler.
@@ -65,7 +57,7 @@ export function picture(figure) {
     const title = (group) =>
       `${group.length > 1 ? 'Persons' : 'Person'} ${numbers(group)}: ` +
       `old ${group[0].x}, young ${group[0].y}, projection ${group[0].projection}`;
-    const points = together(persons, (p) => `${p.x},${p.y}`);
+    const points = grouped(persons, (p) => `${p.x},${p.y}`);
     svg.setAttribute(
       'aria-label',
       `The answers in two dimensions. ${points.map(title).join('. ')}.`,
@@ -86,7 +78,7 @@ export function picture(figure) {
     }
     // The feet on the ruler, 50 units apart at the least: two neighbours' labels hold at most
     // five numbers between them, which fit.
-    for (const group of together(persons, (p) => p.projection)) {
+    for (const group of grouped(persons, (p) => p.projection)) {
       const g = el('g', { class: 'mark', 'data-persons': numbers(group) });
       g.append(
         el(

@@ -18,7 +18,7 @@ export const begun = (keys = [], goal = null) => ({
   settled: false, // at a wait for a key with none of those fed left
   over: false,
   failed: null, // what went wrong, in words
-  told: '', // what became of the link sent, copied or shared
+  shared: '', // what became of the link sent, copied or shared
   goal,
   name: null, // the name its student signs its link with
   at: null, // the moment it was finished, ms

@@ -3,7 +3,7 @@
 // dialog, in full screen where the browser grants it, else the whole window; each step said as
 // it is shown. Its intents: `step(by)`, to the next step (1) or the last (-1), and `leave()`.
 import { largest, layouts, person } from './person.js';
-import { meancolumns, meanrows } from './tally.js';
+import { meancolumns, meanrows } from './classwords.js';
 import { fill, opened, tablehead, tablerow } from './dom.js';
 
 // The class's table of means.

@@ -2,7 +2,7 @@
 // share where the browser can and else to send by mail or WhatsApp, and its QR code on the
 // screen, to hold up to the teacher's camera; then the table as the program wrote it and the
 // answers given; and on paper the QR code of the link, to open them again with a phone. The link holds the name the student gives it and the moment the poll was
-// finished. Its intents: `told(said)`, what became of the link copied or shared, and
+// finished. Its intents: `shared(what)`, what became of the link copied or shared, and
 // `sign(name)`, the name given.
 import { tablerow } from './dom.js';
 import { qrcodeof, toolong } from './qr.js';
@@ -12,7 +12,7 @@ import { when } from './words.js';
 // few lines would hold on the page, its head and its tail, and how long it is: its code holds it
 // whole.
 const printable = 480; // characters: six lines of the page's type
-export function printed(href) {
+export function onpaper(href) {
   if (href.length <= printable) return href;
   return (
     `${href.slice(0, 320)} … ${href.slice(-120)} (a link of ${href.length.toLocaleString('en')} ` +
@@ -20,9 +20,9 @@ export function printed(href) {
   );
 }
 
-export function results(section, { told, sign }) {
+export function results(section, { shared, sign }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [send, whose, signer, rows, given, address, written, spelled, said, sharing, mail] = [
+  const [send, whose, signer, rows, given, address, written, spelled, outcome, sharing, mail] = [
     'send',
     'whose',
     'signer',
@@ -39,15 +39,15 @@ export function results(section, { told, sign }) {
   signer.addEventListener('input', () => sign(signer.value));
   // A tap on the link written out selects it whole, to copy by hand, once the browser has put
   // the caret where the tap was.
-  const whole = () => setTimeout(() => written.setSelectionRange(0, written.value.length));
-  for (const type of ['focus', 'click']) written.addEventListener(type, whole);
+  const selectall = () => setTimeout(() => written.setSelectionRange(0, written.value.length));
+  for (const type of ['focus', 'click']) written.addEventListener(type, selectall);
 
   // The link copied: by the Clipboard API where the browser has it (a secure context), else by
   // the browser's own copy command, of the link written out; said to be copied only when it was.
   find('copy').addEventListener('click', async () => {
     try {
       await navigator.clipboard.writeText(written.value);
-      return told('Copied.');
+      return shared('Copied.');
     } catch {
       // none here, or not allowed: the browser's own copy command, below
     }
@@ -59,13 +59,13 @@ export function results(section, { told, sign }) {
     } catch {
       // a browser that has no copy command
     }
-    told(copied ? 'Copied.' : 'Copying is not allowed here: the link above is selected to copy.');
+    shared(copied ? 'Copied.' : 'Copying is not allowed here: the link above is selected to copy.');
   });
   sharing.addEventListener('click', async () => {
     try {
       await navigator.share({ title: 'agepoll: my answers', url: written.value });
     } catch (error) {
-      if (error.name !== 'AbortError') told('Sharing is not allowed here.');
+      if (error.name !== 'AbortError') shared('Sharing is not allowed here.');
     }
   });
   let drawn = null; // the table shown
@@ -76,7 +76,7 @@ export function results(section, { told, sign }) {
   // whose it is and when it was finished; `href` the link to them.
   function draw(poll, letters, href) {
     section.hidden = !poll.table;
-    said.textContent = poll.told;
+    outcome.textContent = poll.shared;
     if (!poll.table) return;
     // The name as given, but while it is being typed: the field is the student's then.
     if (document.activeElement !== signer) signer.value = poll.name ?? '';
@@ -117,7 +117,7 @@ export function results(section, { told, sign }) {
     const body = encodeURIComponent(href);
     mail.href = `mailto:?subject=${encodeURIComponent('agepoll: my answers')}&body=${body}`;
     whatsapp.href = `https://wa.me/?text=${body}`;
-    address.textContent = printed(href); // for paper, where a link cannot be followed
+    address.textContent = onpaper(href); // for paper, where a link cannot be followed
     // The same code on paper and on the screen, to hold up to a camera.
     const why =
       "This link is too long for a QR code, as the page's own address is long: opened from a " +

@@ -3,6 +3,7 @@
 // them, said as each comes; a choice of camera where there are several; and, where the camera
 // cannot show, why and what to do. Every text from a code stays text. Its intents: `endscan()`
 // and `choose(id)`, another camera.
+import { opened } from './dom.js';
 import { scanaddress } from './links.js';
 import { plural } from './words.js';
 
@@ -39,10 +40,6 @@ export function scanner(section, { endscan, choose }) {
   // While `scan` is open: its camera's state and what was read last, with the class `shown`, at
   // the page's address `href`.
   function draw(scan, shown, href) {
-    if (Boolean(scan) !== section.open) {
-      if (scan) section.showModal();
-      else section.close();
-    }
     if (!scan) return;
     const counted = shown?.tallied?.counted.length;
     count.textContent =
@@ -78,5 +75,5 @@ export function scanner(section, { endscan, choose }) {
     );
   }
 
-  return { draw, video, focus: () => title.focus() };
+  return { draw, show: (shown) => opened(section, shown), video, focus: () => title.focus() };
 }

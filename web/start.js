@@ -2,9 +2,7 @@
 // changes: an update by its name (state.js), then the page drawn from the state (render.js),
 // then what the update asks of the world (effects.js). The browser's events and the views'
 // intents are updates, and so is all that the program's runs report.
-import { read } from './chat.js';
 import { effects, kept } from './effects.js';
-import { most } from './links.js';
 import { compile } from './program.js';
 import { page } from './render.js';
 import { initial, updates } from './state.js';
@@ -24,16 +22,12 @@ const views = page(document, {
   answer: (byte) => update('typed', [byte]),
   back: () => update('back'),
   again: () => update('fresh', false),
-  told: (said) => update('told', state.poll, said),
+  shared: (what) => update('shared', state.poll, what),
   sign: (name) => update('signed', state.poll, name),
   handout: () => update('handedout', true),
   close: () => update('handedout', false),
-  gather: (text) =>
-    read(text, [], most).then(({ students, of, seen }) => update('gathered', students, of, seen)),
-  add: (text) =>
-    read(text, state.class.students, most).then(({ students, of, seen }) =>
-      update('added', students, of, seen),
-    ),
+  gather: ({ students, of, seen }) => update('gathered', students, of, seen),
+  add: ({ students, of, seen }) => update('added', students, of, seen),
   remove: (run) => update('removed', run),
   present: () => update('presented'),
   step: (by) => update('stepped', by),

@@ -13,13 +13,14 @@ import {
   codelink,
   fitting,
   keys,
-  most,
-  named,
+  seats,
+  contents,
   pagebase,
   polladdress,
 } from './links.js';
 import { begun, follow, keyafter, letters } from './poll.js';
-import { holds, sending, shown as name, tally } from './tally.js';
+import { holds } from './classwords.js';
+import { sending, shown as name, tally } from './tally.js';
 import { plural } from './words.js';
 
 // `name`: the name a student gave last on this device, offered for their next poll.
@@ -51,7 +52,7 @@ function classed(state, students, of, runs = [], seen = null) {
   state.class = {
     students: students.slice(0, count),
     of,
-    full: count < Math.min(students.length, most), // the address could hold no more
+    full: count < Math.min(students.length, seats), // the address could hold no more
     runs: runs.slice(0, count), // each student's run so far, in order
     seen, // what the paste that they came in held beside its links
     tallied: null, // once all are run
@@ -108,7 +109,7 @@ export const updates = {
   opened(state, href) {
     if (href === state.address) return {};
     state.address = href;
-    const { students, of, answers, own, at, scan } = named(href);
+    const { students, of, answers, own, at, scan } = contents(href);
     if (students) {
       const asked = { ...classed(state, students, of), address: 'replace' };
       return scan ? { ...asked, ...updates.scanning(state, 'class') } : asked;
@@ -161,9 +162,9 @@ export const updates = {
     return {};
   },
 
-  failed(state, poll, said) {
+  failed(state, poll, why) {
     if (state.poll !== poll) return {};
-    poll.failed = said;
+    poll.failed = why;
     return {};
   },
 
@@ -187,9 +188,9 @@ export const updates = {
   },
 
   // What became of the poll's link, copied or shared.
-  told(state, poll, said) {
+  shared(state, poll, what) {
     if (state.poll !== poll) return {};
-    poll.told = said;
+    poll.shared = what;
     return {};
   },
 

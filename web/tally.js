@@ -1,23 +1,10 @@
 // The class in numbers, from each student's run of the program: who the students are, each
 // counted once with their latest answers; where the class put each person, with how many
 // students at each place and at each projection, the class's means, and how many students put
-// the person off the scale (old + young not 1: their answers on it contradict each other); and
-// what the class view says of them.
-import { decimals, plural, when } from './words.js';
+// the person off the scale (old + young not 1: their answers on it contradict each other).
+import { grouped } from './groups.js';
 
 const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
-
-// The items of `all` grouped by `key`, each group as `make(its first, how many)`, in the order
-// met.
-export function grouped(all, key, make) {
-  const groups = new Map();
-  for (const item of all) {
-    const group = groups.get(key(item));
-    if (group) group.count++;
-    else groups.set(key(item), { first: item, count: 1 });
-  }
-  return [...groups.values()].map(({ first, count }) => make(first, count));
-}
 
 // A name as a student is known by: the same however a chat composed its letters, in any case,
 // and with any runs of white space.
@@ -66,7 +53,7 @@ function whose(runs) {
 const worded = (r) => r.how === 'w' && !r.own;
 
 // When a link was finished: its own moment, else its message's date, where the paste gives one.
-const moment = (r) => r.at ?? r.date ?? null;
+export const finished = (r) => r.at ?? r.date ?? null;
 
 // `runs`: each student's `{ raw, own, at, name, mail, date, how, letters, complete, persons,
 // ... }`, the persons' degrees as the program holds them at the run's end. Only complete polls
@@ -79,7 +66,7 @@ export function tally(runs) {
   const keys = whose(runs);
   const order = new Map(runs.map((r, k) => [r, k]));
   const later = (a, b) => {
-    const [ta, tb] = [moment(a), moment(b)];
+    const [ta, tb] = [finished(a), finished(b)];
     return ta !== null && tb !== null && ta !== tb ? ta > tb : order.get(a) > order.get(b);
   };
   const latest = new Map(); // each student's latest complete poll
@@ -103,20 +90,20 @@ export function tally(runs) {
     twice: grouped(
       counted.filter((r) => keys.get(r)),
       (r) => keys.get(r),
-      (r, count) => ({ name: shown(r), count }),
-    ).filter(({ count }) => count > 1),
+    )
+      .filter((group) => group.length > 1)
+      .map((group) => ({ name: shown(group[0]), count: group.length })),
     quoted: counted.filter((r) => r.how === 'q' && !r.own && r.name),
     persons: persons.map((all) => ({
-      places: grouped(
-        all,
-        (p) => `${p.x},${p.y}`,
-        ({ x, y }, count) => ({ x, y, count }),
-      ),
-      projections: grouped(
-        all,
-        (p) => p.projection,
-        ({ projection }, count) => ({ projection, count }),
-      ),
+      places: grouped(all, (p) => `${p.x},${p.y}`).map((group) => ({
+        x: group[0].x,
+        y: group[0].y,
+        count: group.length,
+      })),
+      projections: grouped(all, (p) => p.projection).map((group) => ({
+        projection: group[0].projection,
+        count: group.length,
+      })),
       mean: {
         x: mean(all.map((p) => p.x)),
         y: mean(all.map((p) => p.y)),
@@ -126,123 +113,3 @@ export function tally(runs) {
     })),
   };
 }
-
-// What a link left out holds of a poll of `questions`; and the link as the teacher can ask its
-// student again: their name, and what it holds.
-export const holds = ({ letters, decodable, failed }, questions) =>
-  failed
-    ? 'a link that the program could not run'
-    : !decodable
-      ? 'a link that cannot be decoded'
-      : letters.length
-        ? `${letters.length} of ${questions} answers`
-        : 'a link with no answers';
-export const leftout = (run, questions) =>
-  shown(run) ? `${shown(run)}: ${holds(run, questions)}` : holds(run, questions);
-
-// The links of one student that were replaced, in words: "Ana Lima, of 24 Dec 2026, 10:19:22,
-// by the one of 24 Dec 2026, 10:25:03", or "Eve (2 links)" where they have no moments.
-function replacing(group) {
-  const { by } = group[0];
-  const name = shown(by);
-  const times = group.map(({ run }) => moment(run));
-  if (moment(by) === null || times.includes(null)) {
-    return group.length > 1 ? `${name} (${group.length} links)` : name;
-  }
-  return `${name}, of ${times.map(when).join(' and ')}, by the one of ${when(moment(by))}`;
-}
-
-// What the view says of a class of `questions` each: how many links were shown of how many (and
-// why no more: `full`, the address could hold no more), how many students counted, whose earlier
-// links were replaced by their later ones, which names read from words came with more than one
-// link, which quoted links were given to their authors, which links were left out, those alike
-// once with their number; and of the paste (`seen`), the links the class held already and the
-// link-protection addresses that held no answers.
-export function said(
-  { counted, replaced, left, twice, quoted, keys },
-  { shown: count, of, full, questions, seen = {} },
-) {
-  const lines = [];
-  if (of > count) {
-    lines.push(
-      `The first ${count} of ${of} links are shown` +
-        `${full ? ', as many as an address holds' : ''}.`,
-    );
-  }
-  lines.push(`${plural(counted.length, 'student', 'students')}.`);
-  if (replaced.length) {
-    const students = new Map();
-    for (const r of replaced) {
-      const key = keys.get(r.run);
-      students.set(key, [...(students.get(key) ?? []), r]);
-    }
-    lines.push(
-      `${replaced.length === 1 ? 'An earlier link was' : `${replaced.length} earlier links were`} ` +
-        `replaced by a later one of the same student: ${[...students.values()].map(replacing).join('; ')}.`,
-    );
-  }
-  if (twice.length) {
-    const links = twice.reduce((n, t) => n + t.count, 0);
-    lines.push(
-      `${links} links came under ${twice.length === 1 ? 'a name' : 'names'} read from words ` +
-        `alone, and each counts: ${twice.map((t) => `${t.name} (${t.count} links)`).join('; ')}. ` +
-        'Remove any that is not theirs.',
-    );
-  }
-  if (quoted.length) {
-    const names = [...new Set(quoted.map(shown))];
-    lines.push(
-      `${quoted.length === 1 ? 'A link' : `${quoted.length} links`} quoted in a reply ` +
-        `${quoted.length === 1 ? 'was' : 'were'} given to the one who sent it first: ` +
-        `${names.join('; ')}.`,
-    );
-  }
-  if (left.length) {
-    const each = grouped(
-      left,
-      (run) => leftout(run, questions),
-      (run, n) => (n > 1 ? `${leftout(run, questions)} (${n} links)` : leftout(run, questions)),
-    );
-    lines.push(
-      `${plural(left.length, 'link', 'links')} with fewer than ${questions} answers ` +
-        `${left.length === 1 ? 'was' : 'were'} left out: ${each.join('; ')}.`,
-    );
-  }
-  if (seen.again) {
-    lines.push(
-      `${plural(seen.again, 'link', 'links')} that the class holds already ` +
-        `${seen.again === 1 ? 'was' : 'were'} not added again.`,
-    );
-  }
-  if (seen.wrapped) {
-    lines.push(
-      `${plural(seen.wrapped, 'Safe Links address', 'Safe Links addresses')} held no answers ` +
-        `and ${seen.wrapped === 1 ? 'was' : 'were'} passed over.`,
-    );
-  }
-  return lines.join(' ');
-}
-
-// What the view says where a paste held no link of the page at all: what it saw instead.
-export function unfound({ lines, addresses }) {
-  if (!lines) return 'Nothing was pasted: paste the links that the class sent.';
-  const some = addresses
-    ? `, with ${plural(addresses, 'web address', 'web addresses')}, none of them a poll's link`
-    : '';
-  return (
-    `No poll's link was found in what was pasted: ${plural(lines, 'line', 'lines')} of text` +
-    `${some}. A poll's link holds #answers= after the page's address, as Copy link gives it.`
-  );
-}
-
-// The table's columns, and its rows: each person's means, and how many of the students put it
-// off the scale, as a share of them all.
-export const meancolumns = ['Person', 'Mean old', 'Mean young', 'Mean projection', 'Off the scale'];
-export const meanrows = ({ persons, counted }) =>
-  persons.map(({ mean: m, off }, k) => [
-    String(k),
-    decimals(m.x),
-    decimals(m.y),
-    decimals(m.projection),
-    `${off} of ${counted.length} (${Math.round((100 * off) / counted.length)}%)`,
-  ]);

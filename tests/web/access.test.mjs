@@ -211,7 +211,7 @@ test('the class by ear, short: the mean first, then the places with the most stu
   const students = (n) => `${n} ${n === 1 ? 'student' : 'students'}`;
   const decimals = (v) => String(Number(v.toFixed(3)));
   // The `shown` with the most students of `all`, each as `what` says it, and the rest counted.
-  const most = (all, shown, [one, many]) => {
+  const commonest = (all, shown, [one, many]) => {
     const seen = new Map();
     for (const a of all) seen.set(a, (seen.get(a) ?? 0) + 1);
     const sorted = [...seen].sort((a, b) => b[1] - a[1]);
@@ -229,12 +229,12 @@ test('the class by ear, short: the mean first, then the places with the most stu
       label,
       `Person ${k}: mean old ${mean('x')}, young ${mean('y')}, projection ${mean('projection')}; ` +
         `${off} of 25 students off the scale. ` +
-        `${most(
+        `${commonest(
           all.map((p) => `old ${p.x}, young ${p.y}`),
           3,
           ['place', 'places'],
         )}. ` +
-        `Projections: ${most(
+        `Projections: ${commonest(
           all.map((p) => p.projection),
           2,
           ['projection', 'projections'],

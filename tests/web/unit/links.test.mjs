@@ -9,8 +9,8 @@ import {
   fitting,
   keys,
   linked,
-  longest,
-  named,
+  longestaddress,
+  contents,
   pagebase,
   polladdress,
   scanaddress,
@@ -100,12 +100,12 @@ test('what an address names', () => {
       names: { students: [student('yy')], of: 1, scan: false },
     },
   ];
-  for (const c of cases) assert.deepEqual(named(`${page}${c.hash}`), c.names, c.hash);
+  for (const c of cases) assert.deepEqual(contents(`${page}${c.hash}`), c.names, c.hash);
 });
 
 test('a class address of many students is read as far as the first thousand', () => {
   const students = Array.from({ length: 50000 }, (_, k) => `y${k}`);
-  const got = named(`${page}#class=${students.join(',')}&names=${students.join(',')}`);
+  const got = contents(`${page}#class=${students.join(',')}&names=${students.join(',')}`);
   assert.equal(got.of, 50000);
   assert.equal(got.students.length, 1000);
   assert.deepEqual(got.students[999], student('y999', { name: 'y999' }));
@@ -174,7 +174,7 @@ test("a poll's link with its student's name and moment, and nothing after it tha
     const link = polladdress(page, 'yn', { name: c.name, at: c.at });
     assert.equal(link, c.link, c.name);
     assert.match(link, /[\w%]$/, `${c.name}: a link that ends in what prose leaves to it`);
-    assert.deepEqual(named(link), c.back, c.name);
+    assert.deepEqual(contents(link), c.back, c.name);
   }
 });
 
@@ -206,7 +206,7 @@ test("a class's address keeps its students' names, whatever they hold", () => {
   const address = classaddress(page, students);
   assert.equal(address.split('#').length, 2, address);
   assert.equal(address.split('&names=').length, 2, address);
-  const back = named(address).students;
+  const back = contents(address).students;
   assert.deepEqual(
     back.map((s) => s.name),
     [...students.map((s) => s.name).slice(0, 5), 'half an emoji \ufffd'],
@@ -251,9 +251,9 @@ test('a class address holds at most a thousand students, and at most 1 MiB', () 
   for (const c of cases) {
     const count = fitting(page, c.students);
     assert.equal(count, c.fit, c.name);
-    assert.ok(classaddress(page, c.students.slice(0, count)).length <= longest, c.name);
+    assert.ok(classaddress(page, c.students.slice(0, count)).length <= longestaddress, c.name);
     if (count < c.students.length && count < 1000) {
-      assert.ok(classaddress(page, c.students.slice(0, count + 1)).length > longest, c.name);
+      assert.ok(classaddress(page, c.students.slice(0, count + 1)).length > longestaddress, c.name);
     }
   }
 });
@@ -274,9 +274,9 @@ test("a class address's cap: exactly at its limit, and one character past it", (
       [0, 3],
       [1, 2],
     ]) {
-      const name = 'x'.repeat(1 + longest - short + over);
+      const name = 'x'.repeat(1 + longestaddress - short + over);
       const all = [...two, { raw: 'y', ...lists, name }];
-      assert.equal(classaddress(page, all).length, longest + over);
+      assert.equal(classaddress(page, all).length, longestaddress + over);
       assert.equal(fitting(page, all), fit, `${Object.keys(lists).length} lists, ${over} over`);
     }
   }
@@ -302,7 +302,7 @@ test("any students with anything said of them come back from their class's addre
   const back = (value) => (value ? whole(value) : null);
   fc.assert(
     fc.property(students, (all) => {
-      const read = named(classaddress(page, all));
+      const read = contents(classaddress(page, all));
       assert.equal(read.of, all.length);
       assert.deepEqual(
         read.students.map(({ raw, ...rest }) => ({ bytes: bytes(raw), ...rest })),

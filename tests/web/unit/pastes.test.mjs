@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { read } from '../../../web/chat.js';
 import { polladdress } from '../../../web/links.js';
-import { said, sentby, shown, tally } from '../../../web/tally.js';
+import { remarks } from '../../../web/classwords.js';
+import { sentby, shown, tally } from '../../../web/tally.js';
 import { contradiction, nativerun, ranked } from '../native.mjs';
 import { fc } from './arbitrary.mjs';
 
@@ -49,7 +50,7 @@ async function classof(text) {
   return {
     students: tallied.counted.map((r) => [shown(r), r.letters]),
     sentby: tallied.counted.map(sentby).filter(Boolean),
-    said: said(tallied, { shown: students.length, of, questions: 20, seen }),
+    said: remarks(tallied, { shown: students.length, of, questions: 20, seen }),
   };
 }
 

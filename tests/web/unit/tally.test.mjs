@@ -3,7 +3,8 @@
 // writes of them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { leftout, meanrows, said, sentby, shown, tally, unfound } from '../../../web/tally.js';
+import { leftout, meanrows, nolink, remarks } from '../../../web/classwords.js';
+import { sentby, shown, tally } from '../../../web/tally.js';
 import { decimals } from '../../../web/words.js';
 import { contradiction, nativerun, ranked, rows as printed } from '../native.mjs';
 
@@ -260,7 +261,7 @@ test('what the view says of a class', () => {
       quoted: [],
     };
     assert.equal(
-      said({ ...tallied, keys: new Map() }, { shown: count, of, full, questions: 20, seen }),
+      remarks({ ...tallied, keys: new Map() }, { shown: count, of, full, questions: 20, seen }),
       c.says,
     );
   }
@@ -308,7 +309,7 @@ const sayings = [
 test('what the view says of whose links counted', () => {
   for (const c of sayings) {
     assert.equal(
-      said(tally(c.runs), { shown: c.runs.length, of: c.runs.length, questions: 20 }),
+      remarks(tally(c.runs), { shown: c.runs.length, of: c.runs.length, questions: 20 }),
       c.says,
       c.name,
     );
@@ -335,7 +336,7 @@ test('what the view says where a paste held no link', () => {
         'as Copy link gives it.',
     },
   ];
-  for (const c of cases) assert.equal(unfound(c.seen), c.says);
+  for (const c of cases) assert.equal(nolink(c.seen), c.says);
 });
 
 test('a mean in at most three decimals', () => {
