@@ -36,7 +36,7 @@ function replacing(group) {
 // once with their number; and of the paste (`seen`), the links the class held already and the
 // link-protection addresses that held no answers.
 export function remarks(
-  { counted, replaced, left, twice, quoted, keys },
+  { counted, replaced, left, twice, quoted, owners },
   { shown: count, of, full, questions, seen = {} },
 ) {
   const lines = [];
@@ -48,7 +48,7 @@ export function remarks(
   }
   lines.push(`${plural(counted.length, 'student', 'students')}.`);
   if (replaced.length) {
-    const students = grouped(replaced, (r) => keys.get(r.run));
+    const students = grouped(replaced, (r) => owners.get(r.run));
     lines.push(
       `${replaced.length === 1 ? 'An earlier link was' : `${replaced.length} earlier links were`} ` +
         `replaced by a later one of the same student: ${students.map(replacing).join('; ')}.`,

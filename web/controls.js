@@ -75,7 +75,7 @@ export function controls(section, { answer, back, again }) {
   }
 
   // Whether `element` is one of the poll's, where its keys answer.
-  const holds = (element) => section.contains(element);
+  const owns = (element) => section.contains(element);
 
-  return { draw, refocus, holds, focus: () => $.yes.focus() };
+  return { draw, refocus, owns, focus: () => $.yes.focus() };
 }

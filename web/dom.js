@@ -57,7 +57,7 @@ export function tablerow(texts) {
 
 // A modal dialog open while `shown`, else closed. Opening moves the focus into it, so the page's
 // effects open it, after the render.
-export function opened(dialog, shown) {
+export function modal(dialog, shown) {
   if (shown === dialog.open) return;
   if (shown) dialog.showModal();
   else dialog.close();

@@ -31,13 +31,13 @@ function keep(name) {
 
 export function effects(compiled, views, update) {
   let running = null; // the poll's run of the program
-  const scanner = camera(views.scanner.video, {
+  const lens = camera(views.scanner.video, {
     started: (cameras, shows) => update('filmed', 'on', cameras, shows),
     failed: (why) => update('filmed', why),
     read: (text) => update('scanned', text),
   });
 
-  function start(state, poll) {
+  function runpoll(state, poll) {
     cancel('address'); // the address is this poll's now, not the last one's
     running = run(compiled, {
       paused: (piece) => update('waited', poll, piece, Date.now()),
@@ -79,15 +79,15 @@ export function effects(compiled, views, update) {
     views.present.show(Boolean(state.class?.present));
     views.handout.show(state.handout);
     views.scanner.show(Boolean(state.scan));
-    if (asked.run) start(state, asked.run);
+    if (asked.run) runpoll(state, asked.run);
     if (asked.replay) replay(state, asked.replay);
     if (asked.resume) running?.resume();
     if (asked.keep !== undefined) keep(asked.keep);
     if (asked.camera === 'start') {
       readysound();
-      scanner.start(state.scan.camera);
+      lens.start(state.scan.camera);
     }
-    if (asked.camera === 'stop') scanner.stop();
+    if (asked.camera === 'stop') lens.stop();
     if (asked.sound) sound();
     if (asked.empty) views.class.empty();
     if (asked.address) write(addressed(state) ?? state.address, asked.address);

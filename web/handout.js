@@ -1,7 +1,7 @@
 // Hand out, a modal dialog: the page's own address as a QR code, large enough for a phone's
 // camera across a room, where a phone can open it; at an address that no phone can open (the computer's own, or
 // the one a server listens on) or from disk, how to get one that it can.
-import { opened } from './dom.js';
+import { modal } from './dom.js';
 import { decoded, pagebase } from './links.js';
 import { qrcodeof, toolong } from './qr.js';
 
@@ -80,5 +80,5 @@ export function handout(section, { close }) {
   }
 
   // The dialog itself, which a screen reader says by its heading and what its code is for.
-  return { draw, show: (shown) => opened(section, shown), focus: () => section.focus() };
+  return { draw, show: (shown) => modal(section, shown), focus: () => section.focus() };
 }

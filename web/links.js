@@ -50,8 +50,8 @@ const component = (text) =>
 // finished where it has them.
 export function polladdress(href, letters, { name = null, at = null } = {}) {
   const signed = name?.trim() ? `&name=${component(name.trim())}` : '';
-  const finished = stamp(at) ? `&at=${stamp(at)}` : '';
-  return `${pagebase(href)}#answers=${letters}${signed}${finished}`;
+  const stamped = stamp(at) ? `&at=${stamp(at)}` : '';
+  return `${pagebase(href)}#answers=${letters}${signed}${stamped}`;
 }
 
 // What follows #answers= in a link: its raw answers up to the first &, and the name and moment

@@ -18,8 +18,8 @@ const along = (p) => left + p * side;
 // A mark's label: the numbers of all the persons at its place.
 const numbers = (group) => group.map((p) => p.person).join(', ');
 
-// The picture's frame: the square with its axes, the ends of the scale, and the ruler.
-function frame(svg) {
+// The picture's backdrop: the square with its axes, the ends of the scale, and the ruler.
+function backdrop(svg) {
   square(svg, at, { ticks: [0, 0.25, 0.5, 0.75, 1], tick: [26, 14], title: [52, 58] });
   const [sx, sy] = at(0, 1),
     [ex, ey] = at(1, 0);
@@ -40,9 +40,9 @@ export function picture(figure) {
     role: 'img',
     'aria-label': 'The answers in two dimensions: none yet.',
   });
-  frame(svg);
-  const answered = el('g', {});
-  svg.append(answered);
+  backdrop(svg);
+  const layer = el('g', {});
+  svg.append(layer);
   figure.prepend(asone(svg));
 
   // `persons`: each person's number, degrees and projection as the program holds them, after
@@ -98,7 +98,7 @@ export function picture(figure) {
       );
       marks.push(g);
     }
-    answered.replaceChildren(...marks);
+    layer.replaceChildren(...marks);
   }
 
   // The marks drawn in a task after the key's, so that the key's answer shows at once, not held

@@ -4,7 +4,7 @@
 // it is shown. Its intents: `step(by)`, to the next step (1) or the last (-1), and `leave()`.
 import { largest, layouts, person } from './person.js';
 import { meancolumns, meanrows } from './classwords.js';
-import { fill, opened, tablehead, tablerow } from './dom.js';
+import { fill, modal, tablehead, tablerow } from './dom.js';
 
 // The class's table of means.
 function meantable(tallied) {
@@ -81,7 +81,7 @@ export function present(section, { step, leave }) {
   // The dialog itself, which a screen reader says by its step's words as it opens.
   return {
     draw,
-    show: (shown) => opened(section, shown),
+    show: (shown) => modal(section, shown),
     refocus,
     enter,
     leave: leavescreen,

@@ -49,7 +49,7 @@ export function page(doc, intents) {
   }
 
   // The focus on what the state asked for, by the name of the view that holds it or of its part.
-  const owners = {
+  const holders = {
     results: 'results',
     class: 'class',
     'present-open': 'class',
@@ -64,7 +64,7 @@ export function page(doc, intents) {
     'class-scan': 'class',
     yes: 'controls',
   };
-  const focus = (name) => views[owners[name]].focus(name);
+  const focus = (name) => views[holders[name]].focus(name);
 
   return { ...views, render, focus };
 }

@@ -3,7 +3,7 @@
 // them, said as each comes; a choice of camera where there are several; and, where the camera
 // cannot show, why and what to do. Every text from a code stays text. Its intents: `endscan()`
 // and `choose(id)`, another camera.
-import { opened } from './dom.js';
+import { modal } from './dom.js';
 import { scanaddress } from './links.js';
 import { plural } from './words.js';
 
@@ -75,5 +75,5 @@ export function scanner(section, { endscan, choose }) {
     );
   }
 
-  return { draw, show: (shown) => opened(section, shown), video, focus: () => title.focus() };
+  return { draw, show: (shown) => modal(section, shown), video, focus: () => title.focus() };
 }

@@ -57,7 +57,7 @@ listen(
     !state.handout &&
     (focused === document.body ||
       focused === document.documentElement ||
-      views.controls.holds(focused)),
+      views.controls.owns(focused)),
 );
 
 // Present's arrow keys, while it is shown.

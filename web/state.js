@@ -240,9 +240,9 @@ export const updates = {
   // they are known by a name or an address.
   removed(state, run) {
     const shown = state.class;
-    const { keys } = shown.tallied;
-    const whose = keys.get(run);
-    const kept = shown.runs.map((r) => (whose ? keys.get(r) !== whose : r !== run));
+    const { owners } = shown.tallied;
+    const owner = owners.get(run);
+    const kept = shown.runs.map((r) => (owner ? owners.get(r) !== owner : r !== run));
     shown.removed = name(run) ?? `the link ${run.raw}`;
     shown.students = shown.students.filter((_, k) => kept[k]);
     shown.runs = shown.runs.filter((_, k) => kept[k]);

@@ -63,7 +63,7 @@ export const finished = (r) => r.at ?? r.date ?? null;
 // link that does not count is `left` out, but where its student counts. `quoted`, the counted
 // links that a reply quoted and that were given to their author.
 export function tally(runs) {
-  const keys = whose(runs);
+  const owners = whose(runs);
   const order = new Map(runs.map((r, k) => [r, k]));
   const later = (a, b) => {
     const [ta, tb] = [finished(a), finished(b)];
@@ -71,25 +71,26 @@ export function tally(runs) {
   };
   const latest = new Map(); // each student's latest complete poll
   for (const r of runs) {
-    const key = keys.get(r);
+    const key = owners.get(r);
     if (!r.complete || !key || worded(r)) continue;
     const was = latest.get(key);
     if (!was || later(r, was)) latest.set(key, r);
   }
-  const counts = (r) => r.complete && (!keys.get(r) || worded(r) || latest.get(keys.get(r)) === r);
+  const counts = (r) =>
+    r.complete && (!owners.get(r) || worded(r) || latest.get(owners.get(r)) === r);
   const counted = runs.filter(counts);
-  const named = new Set(counted.map((r) => keys.get(r)).filter(Boolean));
+  const named = new Set(counted.map((r) => owners.get(r)).filter(Boolean));
   const persons = (counted[0]?.persons ?? []).map((_, k) => counted.map((r) => r.persons[k]));
   return {
     counted,
-    keys,
+    owners,
     replaced: runs
       .filter((r) => r.complete && !counts(r))
-      .map((run) => ({ run, by: latest.get(keys.get(run)) })),
-    left: runs.filter((r) => !r.complete && !named.has(keys.get(r))),
+      .map((run) => ({ run, by: latest.get(owners.get(run)) })),
+    left: runs.filter((r) => !r.complete && !named.has(owners.get(r))),
     twice: grouped(
-      counted.filter((r) => keys.get(r)),
-      (r) => keys.get(r),
+      counted.filter((r) => owners.get(r)),
+      (r) => owners.get(r),
     )
       .filter((group) => group.length > 1)
       .map((group) => ({ name: shown(group[0]), count: group.length })),

@@ -261,7 +261,7 @@ test('what the view says of a class', () => {
       quoted: [],
     };
     assert.equal(
-      remarks({ ...tallied, keys: new Map() }, { shown: count, of, full, questions: 20, seen }),
+      remarks({ ...tallied, owners: new Map() }, { shown: count, of, full, questions: 20, seen }),
       c.says,
     );
   }
