@@ -1,6 +1,6 @@
 // Hand out, a modal dialog: the page's own address as a QR code, large enough for a phone's
-// camera across a room, where a phone can open it; at an address that no phone can open (the computer's own, or
-// the one a server listens on) or from disk, how to get one that it can.
+// camera across a room, where a phone can open it; at an address that no phone can open (the
+// computer's own, or the one a server listens on) or from disk, how to get one that it can.
 import { modal } from './dom.js';
 import { decoded, pagebase } from './links.js';
 import { qrcodeof, toolong } from './qr.js';

@@ -1,9 +1,9 @@
 // The results: first what sends them on, a link that holds the answers written out, to copy, to
 // share where the browser can and else to send by mail or WhatsApp, and its QR code on the
 // screen, to hold up to the teacher's camera; then the table as the program wrote it and the
-// answers given; and on paper the QR code of the link, to open them again with a phone. The link holds the name the student gives it and the moment the poll was
-// finished. Its intents: `shared(what)`, what became of the link copied or shared, and
-// `sign(name)`, the name given.
+// answers given; and on paper the QR code of the link, to open them again with a phone. The
+// link holds the name the student gives it and the moment the poll was finished. Its intents:
+// `shared(what)`, what became of the link copied or shared, and `sign(name)`, the name given.
 import { tablerow } from './dom.js';
 import { qrcodeof, toolong } from './qr.js';
 import { when } from './words.js';

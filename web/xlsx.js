@@ -2,8 +2,8 @@
 // the letters as text, never a formula whatever they begin with, and each degree as a number
 // equal to the one the program printed, so that a spreadsheet in any language opens it right.
 import { zipSync, strToU8 } from 'fflate';
-import { header, studentrow } from './csv.js';
 import { whole } from './links.js';
+import { header, studentrow } from './sheet.js';
 
 export const xlsxname = 'agepoll-class.xlsx';
 
@@ -17,8 +17,7 @@ const cut = (t) =>
 // surrogates alone as U+FFFD, its markup escaped, and each character that XML cannot hold, or
 // that a reader of XML would change (a CR, read as a line feed), written as the workbook writes
 // it, _xHHHH_; and so any _x (or _X, as some readers read it) before four hex digits of its
-// own, whatever follows them, with its
-// _ written _x005F_.
+// own, whatever follows them, with its _ written _x005F_.
 const text = (value) =>
   cut(whole(value))
     .replace(/_(?=[xX][\dA-Fa-f]{4})/g, '_x005F_')
