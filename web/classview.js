@@ -11,6 +11,7 @@ import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
 import { celllength, xlsx, xlsxname } from './xlsx.js';
 import { fill, save, tablehead, tablerow } from './dom.js';
+import { slices, turn } from './later.js';
 import { pastebox } from './pastebox.js';
 
 const xlsxtype = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
@@ -49,18 +50,77 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
   let were = []; // the students of the class shown
   let drawn = null; // the class in numbers shown
   let removing = null; // where in the list of students one was taken out from
+  let listed = []; // the students that the list shows, each by its place
+  let listing = 0; // each list's number: one that a later list overtook is dropped
+  let refocus = false; // the focus asked for in the list, while it is being drawn
   students.addEventListener('click', (event) => {
     const button = event.target.closest('button');
     if (!button) return;
     removing = Number(button.dataset.at);
-    remove(drawn.counted[removing]);
+    remove(listed[removing]);
   });
+
+  // A student's line: their name and sender, where the paste gave them, their link, and Remove.
+  function line(run, k, href) {
+    const { raw } = run;
+    const li = document.createElement('li');
+    const who = name(run);
+    if (who) {
+      li.append(
+        Object.assign(document.createElement('span'), { className: 'name', textContent: who }),
+      );
+      const by = sentby(run);
+      if (by) {
+        li.append(
+          Object.assign(document.createElement('span'), {
+            className: 'sender',
+            textContent: `, sent by ${by}`,
+          }),
+        );
+      }
+      li.append(' ');
+    }
+    const a = document.createElement('a');
+    a.href = polladdress(href, raw, { name: run.own, at: run.at });
+    a.textContent = raw;
+    const out = Object.assign(document.createElement('button'), {
+      type: 'button',
+      className: 'remove',
+      textContent: 'Remove',
+    });
+    out.dataset.at = k;
+    out.setAttribute('aria-label', who ? `Remove ${who}` : `Remove the link ${raw}`);
+
+    li.append(a, ' ', out);
+    return li;
+  }
+
+  // The list of a class's students, built in slices between which the page has its turn, so that
+  // drawing a large class holds no task long; it takes the place of the last list once whole.
+  async function list(counted, href, all) {
+    const mine = ++listing;
+    const children = document.createDocumentFragment();
+    await turn();
+    const slice = slices();
+    for (const [k, run] of counted.entries()) {
+      await slice();
+      if (mine !== listing) return;
+      children.append(line(run, k, href));
+    }
+    if (mine !== listing) return;
+    students.replaceChildren(children);
+    listed = counted;
+    section.dataset.drawn = String(all.length); // for whoever waits for the view
+    if (refocus) focus('students');
+    refocus = false;
+  }
 
   // `shown`: the class shown, none to hide the view; `questions`, the poll's; `href`, the page's
   // address, from which a student's link replays their answers.
   // `unfound`: a paste with no link, said by the box it came in.
   function draw(shown, questions, href, unfound) {
     section.hidden = !shown;
+    if (!shown || shown.tallied !== drawn) listing++; // the list under way is not this one's
     if (!shown) return;
     more.wrong(unfound?.box === 'more' ? nolink(unfound.seen) : '');
     const { tallied, students: all, of, full, seen } = shown;
@@ -90,39 +150,6 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
 
     section.classList.toggle('empty', !counted.length);
     opener.hidden = saver.hidden = sheeter.hidden = !counted.length;
-    fill(students, counted, (run, k) => {
-      const { raw } = run;
-      const li = document.createElement('li');
-      const who = name(run);
-      if (who) {
-        li.append(
-          Object.assign(document.createElement('span'), { className: 'name', textContent: who }),
-        );
-        const by = sentby(run);
-        if (by) {
-          li.append(
-            Object.assign(document.createElement('span'), {
-              className: 'sender',
-              textContent: `, sent by ${by}`,
-            }),
-          );
-        }
-        li.append(' ');
-      }
-      const a = document.createElement('a');
-      a.href = polladdress(href, raw, { name: run.own, at: run.at });
-      a.textContent = raw;
-      const out = Object.assign(document.createElement('button'), {
-        type: 'button',
-        className: 'remove',
-        textContent: 'Remove',
-      });
-      out.dataset.at = k;
-      out.setAttribute('aria-label', who ? `Remove ${who}` : `Remove the link ${raw}`);
-
-      li.append(a, ' ', out);
-      return li;
-    });
     const peak = largest(persons);
     fill(squares, persons, (p, k) => {
       const li = document.createElement('li'); // one square at a time, to a screen reader
@@ -146,7 +173,7 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
         ', on this computer, to keep its files.',
       );
     }
-    section.dataset.drawn = String(all.length); // for whoever waits for the view
+    list(counted, href, all);
   }
 
   // The view's heading, its Present, or after a student was taken out, the Remove in their
@@ -156,6 +183,10 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     if (what === 'present-open') return opener.focus();
     if (what === 'class-scan') return find('class-scan').focus();
     if (what !== 'students') return title.focus();
+    if (drawn && listed !== drawn.counted) {
+      refocus = true; // once the list is drawn
+      return;
+    }
     const buttons = students.querySelectorAll('button');
     (buttons[Math.min(removing, buttons.length - 1)] ?? find('students-title')).focus();
   }

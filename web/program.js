@@ -248,6 +248,7 @@ export async function replayall(compiled, students, ran) {
       table: poll.table,
     });
     if (k < students.length - 1 && performance.now() - since < slice) continue;
+    if (k === students.length - 1) await turn(); // the class in numbers, in a task of its own
     if (!ran(runs)) return;
     runs = [];
     await turn();

@@ -477,7 +477,8 @@ test(
     const got = await shown(page);
     assert.equal(got.status, '300 students.');
     // While the students are run, from the first progress said to the last: none of the page's
-    // tasks takes a tenth of that time. The view drawn after it, once, is a task of its own.
+    // tasks takes a tenth of that time. The view drawn after it is a task of its own, and its list
+    // of students is drawn in slices.
     const { running, tasks } = await page.eval(async () => {
       await new Promise((next) => setTimeout(next, 100)); // the long tasks told
       return { running: window.agepollRunning, tasks: window.agepollTasks };
