@@ -21,7 +21,7 @@ export function camera(video, { started, failed, read }) {
   const canvas = document.createElement('canvas');
   const context = canvas.getContext('2d', { willReadFrequently: true });
   let stream = null; // the camera's, while it shows
-  let asked = 0; // each start's number: a start that a stop or a later start overtook is undone
+  let starts = 0; // each start's number: a start that a stop or a later start overtook is undone
   let worker = null;
   let busy = false; // a frame is being read
   let last = { text: null, seen: 0 }; // the code in view, and when it was last seen
@@ -53,7 +53,7 @@ export function camera(video, { started, failed, read }) {
   // The camera `id`, or the computer's own where none is chosen.
   async function start(id) {
     stop();
-    const mine = ++asked;
+    const mine = ++starts;
     if (!window.isSecureContext) return failed('insecure');
     if (!navigator.mediaDevices?.getUserMedia) return failed('failed');
     let got;
@@ -67,10 +67,10 @@ export function camera(video, { started, failed, read }) {
         },
       });
     } catch (error) {
-      if (mine === asked) failed(why(error));
+      if (mine === starts) failed(why(error));
       return;
     }
-    if (mine !== asked) {
+    if (mine !== starts) {
       for (const track of got.getTracks()) track.stop();
       return;
     }
@@ -82,7 +82,7 @@ export function camera(video, { started, failed, read }) {
     busy = false;
     frame();
     const devices = await navigator.mediaDevices.enumerateDevices().catch(() => []);
-    if (mine !== asked) return;
+    if (mine !== starts) return;
     const cameras = devices
       .filter((d) => d.kind === 'videoinput')
       .map((d, k) => ({ id: d.deviceId, label: d.label || `Camera ${k + 1}` }));
@@ -91,7 +91,7 @@ export function camera(video, { started, failed, read }) {
 
   // Every track ended, so that the camera's light goes off, and the decoder ended.
   function stop() {
-    asked++;
+    starts++;
     for (const track of stream?.getTracks() ?? []) track.stop();
     stream = null;
     video.srcObject = null;

@@ -24,10 +24,10 @@ const address = {
 const wrapper = /safelinks\.protection\.outlook\.com|[?&](?:url|q|u)=https?(?::|%3A)/i;
 
 // The punctuation that prose puts after a link, which no link of the page ends with.
-const after = '.;:!?)]}*_';
+const trailing = '.;:!?)]}*_';
 function trimmed(raw) {
   let end = raw.length;
-  while (end && after.includes(raw[end - 1])) end--;
+  while (end && trailing.includes(raw[end - 1])) end--;
   return raw.slice(0, end);
 }
 
@@ -200,20 +200,20 @@ const lastverb = /\s(?:wrote|a écrit|escribió|ha scritto|skrev|napisał)\s?:$/
 const midverb = /\s(?:schrieb|schreef)\s/i;
 export function attribution(line) {
   if (!line.endsWith(':') || line.length > 1000) return null;
-  const opened = openers.exec(line);
+  const leadin = openers.exec(line);
   const last = lastverb.exec(line);
   const mid = last ? null : midverb.exec(line);
   let author;
   let date = null;
   if (last) {
-    const before = line.slice(opened ? opened[0].length : 0, last.index);
+    const before = line.slice(leadin ? leadin[0].length : 0, last.index);
     const when = moment(before);
     date = when?.ms ?? null;
-    author = when ? before.slice(when.end) : opened ? '' : before;
+    author = when ? before.slice(when.end) : leadin ? '' : before;
   } else if (mid) {
     const [head, tail] = [line.slice(0, mid.index), line.slice(mid.index + mid[0].length, -1)];
-    date = moment(opened ? head : tail)?.ms ?? null;
-    author = opened ? tail : head;
+    date = moment(leadin ? head : tail)?.ms ?? null;
+    author = leadin ? tail : head;
   } else return null;
   author = author.replace(/^[\s,]+|[\s,]+$/g, '').replace(/\s+(?:am|um|on)$/i, '');
   const who = mailer(author);

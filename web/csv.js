@@ -1,6 +1,6 @@
 // The class as a CSV file, of the class's rows. Written as RFC 4180 has it, and safe to open: a
 // cell that a spreadsheet would take for a formula begins with an apostrophe.
-import { header, studentrow } from './sheet.js';
+import { headrow, studentrow } from './sheet.js';
 
 export const csvname = 'agepoll-class.csv';
 
@@ -14,5 +14,7 @@ function cell(value) {
 // with its mark, so that a spreadsheet reads the names' letters right.
 export const csv = ({ counted }, persons) =>
   '\ufeff' +
-  [header(persons), ...counted.map(studentrow)].map((row) => row.map(cell).join(',')).join('\r\n') +
+  [headrow(persons), ...counted.map(studentrow)]
+    .map((row) => row.map(cell).join(','))
+    .join('\r\n') +
   '\r\n';

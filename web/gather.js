@@ -7,7 +7,7 @@ import { nolink } from './classwords.js';
 
 export function gather(section, { handout, scan, gather: show, edited }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const links = pastebox(find('links'), {
+  const box = pastebox(find('links'), {
     note: find('links-held'),
     error: find('links-error'),
     reader: 'Show the class',
@@ -16,17 +16,17 @@ export function gather(section, { handout, scan, gather: show, edited }) {
   const [opener, scanner] = [find('handout-open'), find('gather-scan')];
   opener.addEventListener('click', handout);
   scanner.addEventListener('click', () => scan('gather'));
-  find('show-class').addEventListener('click', () => links.links().then(show));
+  find('show-class').addEventListener('click', () => box.links().then(show));
 
   // Shown beside a poll, not a class; `unfound`, a paste with no link in its box.
   function draw(shown, unfound) {
     section.hidden = !shown;
-    links.wrong(unfound?.box === 'links' ? nolink(unfound.seen) : '');
+    box.wrong(unfound?.box === 'links' ? nolink(unfound.seen) : '');
   }
 
   // Hand out, the scanner's control, or the box.
   const focus = (what) =>
-    what === 'links' ? links.focus() : (what === 'gather-scan' ? scanner : opener).focus();
+    what === 'links' ? box.focus() : (what === 'gather-scan' ? scanner : opener).focus();
 
   return { draw, focus };
 }

@@ -97,13 +97,13 @@ const answers = (raw) =>
 // and how it was read: `w`, from words alone, or `q`, quoted in a reply), and the link's own name
 // and moment. A list that no student has a value in is left out.
 const text = { write: (v) => v ?? '', read: (v) => v || null };
-const moment = { write: stamp, read: unstamp };
+const stamping = { write: stamp, read: unstamp };
 const lists = [
   { key: 'names', field: 'name', ...text },
   { key: 'signed', field: 'own', ...text },
-  { key: 'at', field: 'at', ...moment },
+  { key: 'at', field: 'at', ...stamping },
   { key: 'mails', field: 'mail', ...text },
-  { key: 'dates', field: 'date', ...moment },
+  { key: 'dates', field: 'date', ...stamping },
   {
     key: 'read',
     field: 'how',

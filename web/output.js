@@ -7,7 +7,7 @@ const foot = 'Press any key to finish...';
 const row = /^(\d+) {9}(\S+) {13}(\S+) {13}(\(\2,\3\)) {13}(\S+)$/;
 
 // The questions asked in a piece of output, each without its "(y/n)".
-export const asked = (text) =>
+export const questionsof = (text) =>
   text.includes('? (y/n)') ? [...text.matchAll(question)].map((m) => m[1]) : [];
 
 // Whether the closing prompt is shown: every question answered.

@@ -3,7 +3,7 @@
 // the degrees before and after, and the table once it is written. Here alone is decided when an
 // answer counts: the key the program took last answered the question before, once the next
 // question or the table is shown; any other key it took was dropped.
-import { asked, closing, printed } from './output.js';
+import { closing, printed, questionsof } from './output.js';
 
 // A poll about to be fed `keys` (bytes) first; `goal`, when known, the letters they answer with.
 export const begun = (keys = [], goal = null) => ({
@@ -36,7 +36,7 @@ export function follow(poll, { text, cleared, persons, took }) {
   if (cleared) poll.screen = [];
   if (!text) return;
   poll.screen.push(text);
-  const questions = asked(text);
+  const questions = questionsof(text);
   const table = closing(text) ? printed(poll.screen.join(''), persons.length) : null;
   if ((questions.length || table) && poll.answered.length < poll.questions.length) {
     poll.answered.push({

@@ -69,7 +69,7 @@ export function results(section, { shared, sign }) {
     }
   });
   let drawn = null; // the table shown
-  let linked = null; // the link shown
+  let showing = null; // the link shown
 
   // `poll.table`: each row's five numbers as the program printed them, once it has;
   // `poll.answered`: each question with the letter that answered it; `poll.name` and `poll.at`,
@@ -92,7 +92,7 @@ export function results(section, { shared, sign }) {
             ? `Finished ${finished}.`
             : '';
 
-    if (href !== linked) link(href);
+    if (href !== showing) link(href);
     if (poll.table === drawn) return;
     drawn = poll.table;
     rows.replaceChildren(...poll.table.map(tablerow));
@@ -108,7 +108,7 @@ export function results(section, { shared, sign }) {
 
   // The link everywhere it is written, sent and drawn.
   function link(href) {
-    linked = href;
+    showing = href;
     written.value = href;
     // A phone's own Share where the browser has one, else links that need no secure context.
     const shares = Boolean(navigator.share);

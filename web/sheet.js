@@ -1,9 +1,9 @@
-// The class as rows, as both of its downloads write them: a header, then a row for each student
+// The class as rows, as both of its downloads write them: a header row, then a row for each student
 // counted, in the order shown: the name, the letters the program took, and each person's old
 // degree, young degree and projection as the program printed them.
 
-// The header for `persons` persons.
-export const header = (persons) => [
+// The header row for `persons` persons.
+export const headrow = (persons) => [
   'name',
   'answers',
   ...Array.from({ length: persons }, (_, k) => [

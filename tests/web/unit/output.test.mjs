@@ -2,14 +2,14 @@
 // its closing prompt and its table; and a table in a layout the page cannot read is an error.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { asked, closing, printed } from '../../../web/output.js';
+import { closing, printed, questionsof } from '../../../web/output.js';
 import { native, questions, rows, sets, upto } from '../native.mjs';
 
 test('the questions, the closing prompt and the table, as the program writes them', () => {
   for (const { name, answers } of sets) {
     const output = native(answers);
-    assert.deepEqual(asked(output), questions(output), name);
-    assert.equal(asked(output).length, 20, name);
+    assert.deepEqual(questionsof(output), questions(output), name);
+    assert.equal(questionsof(output).length, 20, name);
     assert.equal(closing(output), true, name);
     assert.equal(closing(upto(output, 19)), false, name);
     assert.deepEqual(
@@ -23,8 +23,8 @@ test('the questions, the closing prompt and the table, as the program writes the
 test('a question in pieces: each once it is whole', () => {
   const output = upto(native(''), 0);
   const end = output.indexOf('(y/n)');
-  assert.deepEqual(asked(output.slice(0, end)), []);
-  assert.deepEqual(asked(output), ['Is 0 older than 1?']);
+  assert.deepEqual(questionsof(output.slice(0, end)), []);
+  assert.deepEqual(questionsof(output), ['Is 0 older than 1?']);
 });
 
 test('a table in another layout is thrown, not read as no table', () => {
