@@ -3,7 +3,7 @@
 // the native program that they hold the page to.
 import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { networkInterfaces, tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -245,14 +245,26 @@ function reader(command, pkg, args, input, ok = [0], env = process.env) {
 export const pdftext = (pdf) =>
   reader('pdftotext', 'poppler-utils', ['-layout', '-', '-'], pdf).normalize('NFKC');
 
+// What `use(dir)` gives, `dir` a folder of its own for its files, removed once it has given it.
+function scratch(use) {
+  const dir = mkdtempSync(join(tmpdir(), 'agepoll-'));
+  try {
+    return use(dir);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // What a QR code's reader reads in a PNG, as zbar's zbarimg reads it: one text a code found.
 export function qrcodes(png) {
-  const file = join(mkdtempSync(join(tmpdir(), 'agepoll-')), 'shot.png');
-  writeFileSync(file, png);
-  // Its status 4: it found no code.
-  return reader('zbarimg', 'zbar-tools', ['--raw', '-q', file], undefined, [0, 4])
-    .split('\n')
-    .filter(Boolean);
+  return scratch((dir) => {
+    const file = join(dir, 'shot.png');
+    writeFileSync(file, png);
+    // Its status 4: it found no code.
+    return reader('zbarimg', 'zbar-tools', ['--raw', '-q', file], undefined, [0, 4])
+      .split('\n')
+      .filter(Boolean);
+  });
 }
 
 // The QR codes in the window as soon as it shows one, or none after a few seconds: an engine
@@ -277,83 +289,83 @@ export function pdfwords(pdf) {
 }
 
 // The codes that a QR code's reader finds on a PDF's first page, drawn at 150 dots an inch.
-export function pdfcodes(pdf) {
-  const dir = mkdtempSync(join(tmpdir(), 'agepoll-'));
-  const file = join(dir, 'page.pdf');
-  writeFileSync(file, pdf);
-  reader('pdftoppm', 'poppler-utils', [
-    '-r',
-    '150',
-    '-png',
-    '-f',
-    '1',
-    '-l',
-    '1',
-    file,
-    join(dir, 'page'),
-  ]);
-  return qrcodes(
-    readFileSync(
-      join(
-        dir,
-        readdirSync(dir).find((f) => f.endsWith('.png')),
+export const pdfcodes = (pdf) =>
+  scratch((dir) => {
+    const file = join(dir, 'page.pdf');
+    writeFileSync(file, pdf);
+    reader('pdftoppm', 'poppler-utils', [
+      '-r',
+      '150',
+      '-png',
+      '-f',
+      '1',
+      '-l',
+      '1',
+      file,
+      join(dir, 'page'),
+    ]);
+    return qrcodes(
+      readFileSync(
+        join(
+          dir,
+          readdirSync(dir).find((f) => f.endsWith('.png')),
+        ),
       ),
-    ),
-  );
-}
+    );
+  });
 
 // A workbook as LibreOffice Calc reads it in German, as a teacher in a comma-decimal country
 // opens it: each row's cells, each its type ("float" or "string") and its value, the number
 // where it is one.
-export function workbook(bytes) {
-  const dir = mkdtempSync(join(tmpdir(), 'agepoll-'));
-  writeFileSync(join(dir, 'class.xlsx'), bytes);
-  const env = { ...process.env, LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8', HOME: dir };
-  const args = [
-    '--headless',
-    `-env:UserInstallation=file://${dir}/profile`,
-    '--convert-to',
-    'fods',
-  ];
-  reader(
-    'soffice',
-    'libreoffice-calc-nogui',
-    [...args, '--outdir', dir, join(dir, 'class.xlsx')],
-    undefined,
-    [0],
-    env,
-  );
-  const fods = readFileSync(join(dir, 'class.fods'), 'utf8');
-  // A cell's text, from its paragraphs, as ODF writes spaces, tabs and line breaks in them.
-  const text = (xml) =>
-    [...xml.matchAll(/<text:p[^>]*>(.*?)<\/text:p>/gs)]
-      .map((p) =>
-        p[1]
-          .replace(/<text:s(?: text:c="(\d+)")?\/>/g, (_, n) => ' '.repeat(Number(n ?? 1)))
-          .replace(/<text:tab\/>/g, '\t')
-          .replace(/<text:line-break\/>/g, '\n')
-          .replace(/<[^>]*>/g, '')
-          .replace(
-            /&(lt|gt|quot|apos|amp);/g,
-            (_, e) => ({ lt: '<', gt: '>', quot: '"', apos: "'", amp: '&' })[e],
-          ),
-      )
-      .join('\n');
-  return [...fods.matchAll(/<table:table-row[^>]*>(.*?)<\/table:table-row>/gs)]
-    .map((row) =>
-      [...row[1].matchAll(/<table:table-cell([^>]*?)(?:\/>|>(.*?)<\/table:table-cell>)/gs)].flatMap(
-        (c) => {
+export const workbook = (bytes) =>
+  scratch((dir) => {
+    writeFileSync(join(dir, 'class.xlsx'), bytes);
+    const env = { ...process.env, LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8', HOME: dir };
+    const args = [
+      '--headless',
+      `-env:UserInstallation=file://${dir}/profile`,
+      '--convert-to',
+      'fods',
+    ];
+    reader(
+      'soffice',
+      'libreoffice-calc-nogui',
+      [...args, '--outdir', dir, join(dir, 'class.xlsx')],
+      undefined,
+      [0],
+      env,
+    );
+    const fods = readFileSync(join(dir, 'class.fods'), 'utf8');
+    // A cell's text, from its paragraphs, as ODF writes spaces, tabs and line breaks in them.
+    const text = (xml) =>
+      [...xml.matchAll(/<text:p[^>]*>(.*?)<\/text:p>/gs)]
+        .map((p) =>
+          p[1]
+            .replace(/<text:s(?: text:c="(\d+)")?\/>/g, (_, n) => ' '.repeat(Number(n ?? 1)))
+            .replace(/<text:tab\/>/g, '\t')
+            .replace(/<text:line-break\/>/g, '\n')
+            .replace(/<[^>]*>/g, '')
+            .replace(
+              /&(lt|gt|quot|apos|amp);/g,
+              (_, e) => ({ lt: '<', gt: '>', quot: '"', apos: "'", amp: '&' })[e],
+            ),
+        )
+        .join('\n');
+    return [...fods.matchAll(/<table:table-row[^>]*>(.*?)<\/table:table-row>/gs)]
+      .map((row) =>
+        [
+          ...row[1].matchAll(/<table:table-cell([^>]*?)(?:\/>|>(.*?)<\/table:table-cell>)/gs),
+        ].flatMap((c) => {
           const repeated = Number(/table:number-columns-repeated="(\d+)"/.exec(c[1])?.[1] ?? 1);
           const type = /office:value-type="(\w+)"/.exec(c[1])?.[1] ?? 'empty';
           const value = /office:value="([^"]*)"/.exec(c[1])?.[1];
           const cell = { type, value: type === 'float' ? Number(value) : text(c[2] ?? '') };
           return Array(Math.min(repeated, 100)).fill(cell);
-        },
-      ),
-    )
-    .filter((cells) => cells.some((c) => c.type !== 'empty'))
-    .map((cells) => cells.slice(0, cells.findLastIndex((c) => c.type !== 'empty') + 1));
-}
+        }),
+      )
+      .filter((cells) => cells.some((c) => c.type !== 'empty'))
+      .map((cells) => cells.slice(0, cells.findLastIndex((c) => c.type !== 'empty') + 1));
+  });
 
 // What the page would save for a download, caught where it hands it to the browser, once the
 // control `selector` is pressed: its name and its bytes.

@@ -6,7 +6,7 @@
 // Firefox and WebKit a canvas's stream of the same codes stands in for the camera. Where the
 // camera cannot be had, the scanner says why in place.
 import assert from 'node:assert/strict';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
@@ -62,6 +62,16 @@ const ended = (page) =>
     window.agepollStreams.every((s) => s.getTracks().every((t) => t.readyState === 'ended')),
   );
 
+// A video for the camera to show, `frames` of Y4M, in a folder of its own for test `t`, removed
+// once the test has ended.
+function film(t, frames) {
+  const dir = mkdtempSync(join(tmpdir(), 'agepoll-camera-'));
+  t.after(() => rmSync(dir, { recursive: true, force: true }));
+  const file = join(dir, 'film.y4m');
+  writeFileSync(file, frames);
+  return file;
+}
+
 // The page opened before a camera that shows `codes` held up one after another, as a video of
 // `width` by `height` at 15 frames a second plays them, each for `hold` frames with `gap` frames
 // of the room between; what the page takes of its camera watched.
@@ -69,8 +79,7 @@ async function filmed(t, codes, { width, height, hold, gap }) {
   const fps = 15;
   let page;
   if (engine === 'chromium') {
-    const file = join(mkdtempSync(join(tmpdir(), 'agepoll-camera-')), 'codes.y4m');
-    writeFileSync(file, y4m(held(codes, { width, height, hold, gap }), width, height, fps));
+    const file = film(t, y4m(held(codes, { width, height, hold, gap }), width, height, fps));
     page = await open(t, { camera: { file, allowed: true } });
   } else {
     page = await open(t);
@@ -233,8 +242,7 @@ const refusals = [
 ];
 for (const c of refusals) {
   test(`with ${c.name}, the scanner says so in place`, { needs: ['camera'] }, async (t) => {
-    const file = join(mkdtempSync(join(tmpdir(), 'agepoll-camera-')), 'room.y4m');
-    writeFileSync(file, y4m([new Uint8Array(320 * 240).fill(128)], 320, 240));
+    const file = film(t, y4m([new Uint8Array(320 * 240).fill(128)], 320, 240));
     const page = await open(t, c.open(file));
     await page.eval(() => {
       document.getElementById('gather').open = true;
@@ -308,8 +316,7 @@ test(
   'the camera is off when the page is hidden, and on again when it is seen',
   { needs: ['camera'] },
   async (t) => {
-    const file = join(mkdtempSync(join(tmpdir(), 'agepoll-camera-')), 'room.y4m');
-    writeFileSync(file, y4m([new Uint8Array(320 * 240).fill(128)], 320, 240));
+    const file = film(t, y4m([new Uint8Array(320 * 240).fill(128)], 320, 240));
     const page = await open(t, { camera: { file, allowed: true } });
     await page.eval(watch);
     await page.eval(() => {

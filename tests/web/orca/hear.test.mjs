@@ -7,7 +7,7 @@
 //   AGEPOLL_WEB_PAGE=… AGEPOLL_NATIVE=… node tests/web/orca/hear.test.mjs
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -26,8 +26,10 @@ function found(name, pkg) {
   return run.stdout.toString().trim();
 }
 
-// What the test started, each with all that it started, ended when it ends, however it ends.
+// What the test started, each with all that it started, ended when it ends, however it ends;
+// and its folder, with the browser's profile and Orca's settings in it, removed.
 const children = [];
+let dir = null;
 function end() {
   for (const { pid, group = true } of children.splice(0)) {
     try {
@@ -36,6 +38,8 @@ function end() {
       // already ended
     }
   }
+  if (dir) rmSync(dir, { recursive: true, force: true });
+  dir = null;
 }
 process.on('exit', end);
 const start = (command, args, env) => {
@@ -83,7 +87,7 @@ before(async () => {
   const program =
     engine === 'firefox' ? found('firefox-esr', 'firefox-esr') : found('chromium', 'chromium');
   const { default: pptr } = await load('puppeteer-core');
-  const dir = mkdtempSync(join(tmpdir(), 'agepoll-orca-'));
+  dir = mkdtempSync(join(tmpdir(), 'agepoll-orca-'));
   const home = join(dir, 'home');
   const runtime = join(dir, 'run');
   for (const d of [home, runtime]) mkdirSync(d, { recursive: true, mode: 0o700 });
