@@ -31,9 +31,9 @@ function found(name, pkg) {
 const children = [];
 let dir = null;
 function end() {
-  for (const { pid, group = true } of children.splice(0)) {
+  for (const { pid, group = true, signal = 'SIGKILL' } of children.splice(0)) {
     try {
-      process.kill(group ? -pid : pid, 'SIGKILL');
+      process.kill(group ? -pid : pid, signal);
     } catch {
       // already ended
     }
@@ -117,7 +117,12 @@ before(async () => {
   };
   const bus = spawnSync('dbus-launch', ['--sh-syntax'], { env }).stdout.toString();
   env.DBUS_SESSION_BUS_ADDRESS = /DBUS_SESSION_BUS_ADDRESS='([^']*)'/.exec(bus)[1];
-  children.push({ pid: Number(/DBUS_SESSION_BUS_PID=(\d+)/.exec(bus)[1]), group: false });
+  // Ended as it asks to be, so that it takes its socket in /tmp with it.
+  children.push({
+    pid: Number(/DBUS_SESSION_BUS_PID=(\d+)/.exec(bus)[1]),
+    group: false,
+    signal: 'SIGTERM',
+  });
   start('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], env);
   await until(
     () =>
