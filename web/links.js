@@ -96,13 +96,13 @@ const answers = (raw) =>
 // order: what the paste said of their sender (the name, the mail's address, the message's date,
 // and how it was read: `w`, from words alone, or `q`, quoted in a reply), and the link's own name
 // and moment. A list that no student has a value in is left out.
-const plain = { write: (v) => v ?? '', read: (v) => v || null };
+const verbatim = { write: (v) => v ?? '', read: (v) => v || null };
 const stamping = { write: stamp, read: unstamp };
 const lists = [
-  { key: 'names', field: 'name', ...plain },
-  { key: 'signed', field: 'own', ...plain },
+  { key: 'names', field: 'name', ...verbatim },
+  { key: 'signed', field: 'own', ...verbatim },
   { key: 'at', field: 'at', ...stamping },
-  { key: 'mails', field: 'mail', ...plain },
+  { key: 'mails', field: 'mail', ...verbatim },
   { key: 'dates', field: 'date', ...stamping },
   {
     key: 'read',
