@@ -132,18 +132,20 @@ export async function replayer(compiled) {
   const { module, pages } = await compiled;
   const memory = new WebAssembly.Memory({ initial: pages, maximum: pages });
   let now = null; // the run under way
+  // What the run writes, kept in a buffer that grows as it needs.
+  const put = (bytes) => {
+    if (now.length + bytes.length > now.written.length) {
+      const more = new Uint8Array(Math.max(now.written.length * 2, now.length + bytes.length));
+      more.set(now.written.subarray(0, now.length));
+      now.written = more;
+    }
+    now.written.set(bytes, now.length);
+    now.length += bytes.length;
+  };
   const program = await instance(
     module,
     {
-      stdout(byte) {
-        if (byte === null) return;
-        if (now.length === now.written.length) {
-          const more = new Uint8Array(now.written.length * 2);
-          more.set(now.written);
-          now.written = more;
-        }
-        now.written[now.length++] = byte;
-      },
+      stdout: (byte) => byte !== null && put([byte]),
       clear: () => {
         now.cleared = now.length; // what comes after is the screen's
       },
@@ -165,14 +167,7 @@ export async function replayer(compiled) {
   out.stream_ops = {
     ...out.stream_ops,
     write(stream, buffer, offset, length) {
-      const bytes = buffer.subarray(offset, offset + length);
-      if (now.length + length > now.written.length) {
-        const more = new Uint8Array(Math.max(now.written.length * 2, now.length + length));
-        more.set(now.written.subarray(0, now.length));
-        now.written = more;
-      }
-      now.written.set(bytes, now.length);
-      now.length += length;
+      put(buffer.subarray(offset, offset + length));
       return length;
     },
   };

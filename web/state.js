@@ -11,12 +11,12 @@
 import {
   classaddress,
   codelink,
+  contents,
   fitting,
   keys,
-  seats,
-  contents,
   pagebase,
   polladdress,
+  seats,
 } from './links.js';
 import { begun, follow, keyafter, letters } from './poll.js';
 import { holds } from './classwords.js';

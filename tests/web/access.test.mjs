@@ -134,6 +134,17 @@ async function tabbing(page, dialog) {
   return stops.filter(Boolean);
 }
 
+// The dialog `dialog`, just opened: the focus on `inside` and kept there through Tab, and given
+// back to `back` once Escape has closed it.
+async function heldfocus(page, dialog, inside, back) {
+  await page.wait((d) => document.getElementById(d).open, dialog, `${dialog} open`);
+  assert.equal(await page.focused(), inside);
+  assert.deepEqual(await tabbing(page, dialog), []);
+  await page.press('Escape');
+  await page.wait((d) => !document.getElementById(d).open, dialog, `${dialog} closed`);
+  assert.equal(await page.focused(), back);
+}
+
 test('Hand out holds the focus, closes on Escape, and gives the focus back', async (t) => {
   const page = await open(t, { url: `${await served(t, network())}` });
   await page.wait(() => document.getElementById('told').textContent !== '');
@@ -141,12 +152,7 @@ test('Hand out holds the focus, closes on Escape, and gives the focus back', asy
     document.getElementById('gather').open = true;
   });
   await press(page, '#handout-open');
-  await page.wait(() => document.getElementById('handout').open);
-  assert.equal(await page.focused(), 'handout');
-  assert.deepEqual(await tabbing(page, 'handout'), []);
-  await page.press('Escape');
-  await page.wait(() => !document.getElementById('handout').open);
-  assert.equal(await page.focused(), 'handout-open');
+  await heldfocus(page, 'handout', 'handout', 'handout-open');
 });
 
 const strings = [ranked, ranked, contradiction, 'y'.repeat(20), 'ynynnynynynyynnyynny'];
@@ -156,12 +162,7 @@ test('Scan codes is opened, used and closed by keys, and gives the focus back', 
   await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
   await page.eval(() => document.getElementById('class-scan').focus());
   await page.press('Enter');
-  await page.wait(() => document.getElementById('scan').open);
-  assert.equal(await page.focused(), 'scan-title');
-  assert.deepEqual(await tabbing(page, 'scan'), []);
-  await page.press('Escape');
-  await page.wait(() => !document.getElementById('scan').open);
-  assert.equal(await page.focused(), 'class-scan');
+  await heldfocus(page, 'scan', 'scan-title', 'class-scan');
 });
 
 // Each person of `strings` in words, from the native program's degrees.

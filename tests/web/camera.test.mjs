@@ -13,6 +13,7 @@ import {
   contradiction,
   engine,
   network,
+  no,
   open,
   pageurl,
   paste,
@@ -21,12 +22,10 @@ import {
   served,
   signedpolls,
   test,
+  yes,
 } from './browser.mjs';
 import { held, rows, standin, y4m } from './frames.mjs';
 import { polladdress } from '../../web/links.js';
-
-const yes = 'y'.repeat(20);
-const no = 'n'.repeat(20);
 
 // The class as the view lists it: each student's name and answers.
 const listed = (page) =>

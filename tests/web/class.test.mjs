@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import {
   classtitles,
   contradiction,
+  no,
   open,
   overlaps,
   pageurl,
@@ -14,10 +15,8 @@ import {
   ranked,
   test,
   violations,
+  yes,
 } from './browser.mjs';
-
-const yes = 'y'.repeat(20);
-const no = 'n'.repeat(20);
 
 // What the view shows, once drawn.
 async function shown(page) {

@@ -6,6 +6,9 @@ import { spawnSync } from 'node:child_process';
 export const ranked = 'yyyynyyynnyynnnynnnn';
 // The same, but that 0 is also younger than 1: person 0 off the scale, towards both.
 export const contradiction = 'yyyyyyyynnyynnnynnnn';
+// Every answer yes, and every answer no.
+export const yes = 'y'.repeat(20);
+export const no = 'n'.repeat(20);
 // Answer sets that reach the square's corners, put persons at one place, and contradict.
 export const sets = [
   { name: 'ranked: young only and old only', answers: ranked },

@@ -44,18 +44,22 @@ function first() {
   );
 }
 
+// The poll of `ranked` to its end, the picture drawn with all its answers.
+async function finished(page) {
+  await shows(page, native(ranked));
+  await page.press('x');
+  await over(page);
+  await pictured(page, 20);
+}
+
 // Each case: what is printed, how it is opened, when it is ready, what paper shows and hides,
 // whose ink must be black, what else must be read there, and what its printed text holds.
+
 const cases = [
   {
     name: 'the results of a poll',
     url: `#answers=${ranked}`,
-    ready: async (page) => {
-      await shows(page, native(ranked));
-      await page.press('x');
-      await over(page);
-      await pictured(page, 20);
-    },
+    ready: finished,
     hidden: ['button', 'progress', '#screen', '.console', '#gather', '.send', '#written'],
     shown: [
       '#replay-code svg',
@@ -87,12 +91,7 @@ const cases = [
   {
     name: 'the results of a poll signed and finished, at an address of 200 characters',
     url: `${at(200)}${signed}`,
-    ready: async (page) => {
-      await shows(page, native(ranked));
-      await page.press('x');
-      await over(page);
-      await pictured(page, 20);
-    },
+    ready: finished,
     hidden: ['button', '#gather', '.send', '#written', '#signer'],
     shown: ['#replay-code svg', '#results table', '#whose', '#address'],
     inks: '#results, #results td, #picture text, figcaption',
@@ -104,12 +103,7 @@ const cases = [
   {
     name: 'the results at an address of 20,000 characters, too long for a code',
     url: `${at(20000)}${signed}`,
-    ready: async (page) => {
-      await shows(page, native(ranked));
-      await page.press('x');
-      await over(page);
-      await pictured(page, 20);
-    },
+    ready: finished,
     hidden: ['button', '#replay-code svg', '.replay > p'],
     shown: ['#replay-code .toolong', '#results table', '#whose', '#address'],
     inks: '#results, #results td, #picture text, figcaption',

@@ -11,12 +11,12 @@ import {
   load,
   nativerun,
   network,
+  no,
   open,
   pageurl,
   paste,
   press,
   qrcodes,
-  windowcodes,
   ranked,
   rows,
   served,
@@ -24,12 +24,12 @@ import {
   stamped,
   test,
   violations,
+  windowcodes,
   workbook,
+  yes,
 } from './browser.mjs';
 
 const { parse } = await load('csv-parse/sync');
-const yes = 'y'.repeat(20);
-const no = 'n'.repeat(20);
 
 // The teacher's foot of the page opened, and Hand out pressed, once the poll has begun and the
 // page stands still.

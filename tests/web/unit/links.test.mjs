@@ -6,11 +6,11 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   classaddress,
+  contents,
   fitting,
   keys,
   linked,
   longestaddress,
-  contents,
   pagebase,
   polladdress,
   scanaddress,

@@ -5,10 +5,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { addressed, initial, nextkey, updates } from '../../../web/state.js';
-import { contradiction, native, ranked, rows, upto } from '../native.mjs';
+import { contradiction, native, ranked, rows, upto, yes } from '../native.mjs';
 
 const page = 'file:///home/teacher/agepoll-1.0.html';
-const yes = 'y'.repeat(20);
 const christmas = Date.UTC(2026, 11, 24, 9, 19, 22);
 
 const degrees = (answers) =>

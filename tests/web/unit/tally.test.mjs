@@ -6,10 +6,7 @@ import { test } from 'node:test';
 import { leftout, meanrows, nolink, remarks } from '../../../web/classwords.js';
 import { sentby, shown, tally } from '../../../web/tally.js';
 import { decimals } from '../../../web/words.js';
-import { contradiction, nativerun, ranked, rows as printed } from '../native.mjs';
-
-const yes = 'y'.repeat(20);
-const no = 'n'.repeat(20);
+import { contradiction, nativerun, no, ranked, rows as printed, yes } from '../native.mjs';
 
 // A student's run as the page makes it, its degrees those the native program prints.
 function run(raw) {
