@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import {
   contradiction,
   native,
+  network,
   open,
   over,
   pages,
@@ -15,6 +16,7 @@ import {
   pictured,
   ranked,
   rows,
+  served,
   shows,
   test,
   upto,
@@ -139,10 +141,11 @@ const cases = [
     printed: () => [/12 of 20 answers: the poll is not\s+finished\./, /so\s+far/],
   },
   {
-    name: 'a class view',
+    name: 'a class view, served on the network as a lesson serves it',
+    network: true,
     url: `#class=${big.join(',')}`,
     ready: (page) => page.wait(() => document.getElementById('class').dataset.drawn !== undefined),
-    hidden: ['button', '#gather', '#students'],
+    hidden: ['button', '#gather', '#students', '#keep-here'],
     shown: ['#class table', '#class-squares svg'],
     inks: '#class, #class td, #class-squares text',
     read: () => ({
@@ -172,13 +175,16 @@ const cases = [
   },
 ];
 
+// The page's address for case `c`: served at this machine's network address where it says so.
+const base = (t, c) => (c.network ? served(t, network()) : pageurl());
+
 for (const c of cases) {
   test(
     `printed, ${c.name} takes one page, A4 or Letter, with the browser's margins, no word under 8 pt`,
     { needs: ['pdf'] },
     async (t) => {
       for (const scheme of ['light', 'dark']) {
-        const page = await open(t, { scheme, url: `${pageurl()}${c.url}` });
+        const page = await open(t, { scheme, url: `${await base(t, c)}${c.url}` });
         await c.ready(page);
         for (const paper of ['A4', 'Letter']) {
           const what = `${scheme}, ${paper}`;
@@ -212,7 +218,7 @@ for (const c of cases) {
     { needs: ['printmedia'] },
     async (t) => {
       for (const scheme of ['light', 'dark']) {
-        const page = await open(t, { scheme, url: `${pageurl()}${c.url}` });
+        const page = await open(t, { scheme, url: `${await base(t, c)}${c.url}` });
         await c.ready(page);
         await page.printmedia();
         const printed = await page.eval(
