@@ -115,16 +115,16 @@ export function moment(text) {
 }
 
 // The words that a sentence before a link has and a name has not, in those languages: "Hier mein
-// Link: …" and "Hi, mine: …" are prose, not a sender.
+// Link: …", "Hi, mine: …" and "Meins: …" are prose, not a sender.
 const prose = new Set(
   `here here's heres my mine link links result results answer answers poll this see hi hello hey
   dear thanks thank please sorry note ps nb the done new correction corrected
-  hier mein meine meinen ergebnis ergebnisse antwort antworten umfrage hallo liebe lieber danke
-  siehe das ist ich und korrektur korrigiert neu neue neuer richtig
-  voici voilà lien résultat résultats réponse réponses bonjour salut merci
-  aquí aqui enlace resultado resultados respuesta respuestas hola gracias
+  hier mein meine meinen meins ergebnis ergebnisse antwort antworten umfrage hallo liebe lieber
+  danke siehe das ist ich und korrektur korrigiert neu neue neuer richtig
+  voici voilà mien mienne lien résultat résultats réponse réponses bonjour salut merci
+  aquí aqui mío mía enlace resultado resultados respuesta respuestas hola gracias
   ecco mio mia miei risultato risultati risposta risposte ciao grazie questo
-  mijn resultaat resultaten antwoord antwoorden hoi dank dit`.split(/\s+/),
+  mijn mijne resultaat resultaten antwoord antwoorden hoi dank dit`.split(/\s+/),
 );
 // Whether a text could be a sender's name: a few words, none of them prose.
 export function namelike(text) {

@@ -88,6 +88,28 @@ const pastes = [
     ],
   },
   {
+    name: "German Outlook: a reply that calls its link its own (Meins:), quoting another's",
+    paste: [
+      outlook(
+        'Ana Lima <ana.lima@schule.example>',
+        'Donnerstag, 24. Dezember 2026 10:19',
+        'Umfrage',
+        `Hallo, mein Ergebnis:\n${old(A)}`,
+      ),
+      outlook(
+        'Ben Kurz <ben.kurz@schule.example>',
+        'Donnerstag, 24. Dezember 2026 10:25',
+        'AW: Umfrage',
+        `Meins: ${old(C)}\n\nAm 24.12.2026 um 10:19 schrieb Ana Lima <ana.lima@schule.example>:\n` +
+          `> Hallo, mein Ergebnis:\n> ${old(A)}`,
+      ),
+    ].join('\n'),
+    students: [
+      ['Ana Lima', A],
+      ['Ben Kurz', C],
+    ],
+  },
+  {
     name: 'English Outlook, newest first: the correction counts',
     paste: [
       'From: Lima, Ana <ana@school.example>\nSent: Thursday, December 24, 2026 10:31 AM',
