@@ -6,7 +6,7 @@
 // linear in its length, and every string stays text, read and never put in as markup.
 import { slices } from './later.js';
 import { decoded, linked, whole } from './links.js';
-import { sending } from './tally.js';
+import { copyable, sending, written } from './tally.js';
 
 // A link: from #answers= to the next white space, comma, quote, angle bracket, # or invisible
 // character; and the same percent-encoded in a link-protection wrapper's address (Outlook's Safe
@@ -340,11 +340,18 @@ const head = 128 * 1024;
 // kind of message it is: 'none' (before any message), 'mail', 'chat' or 'words'.
 const nobody = { name: null, mail: null, date: null, how: '', kind: 'none' };
 
-// The links in one line, with their sender; a null now and then.
-function* inline(body, sender) {
+// The links in one line, with their sender; a null now and then. A message that names its
+// sender gives them its first link, and every copy of it: a further link in it may stand in a
+// message of a layout that the page does not know, and counts `how` 'u', unplaced, with no sender.
+function* inline(body, message) {
   const student = (text) => {
     const { raw, own, at } = linked(trimmed(text));
-    const { name, mail, date, how } = sender;
+    const { name, mail, date, how } = message;
+    if (name === null && mail === null) return { raw, own, at, name, mail, date, how };
+    message.first ??= written({ raw, own, at });
+    if (message.first !== written({ raw, own, at })) {
+      return { raw, own, at, name: null, mail: null, date: null, how: 'u' };
+    }
     return { raw, own, at, name, mail, date, how };
   };
   for (const at of spots(body, link)) yield at === null ? null : student(taken(body, link, at)[1]);
@@ -380,7 +387,7 @@ function* unread(body, seen) {
 // link-protection wrappers. Now and then it yields null, for the reader to give the page its
 // turn.
 export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
-  const within = [nobody]; // the message that a line stands in, at each depth of quoting
+  const within = [{ ...nobody }]; // the message that a line stands in, at each depth of quoting
   let quoting = false; // whether the next mail is one that a reply quotes
   let nameline = null; // the line before, where it could name the message that a stamp begins
   let opening = null; // the line before, where it could begin an attribution that wraps
@@ -455,18 +462,26 @@ export const found = (text) => [...links(text)].filter(Boolean);
 export async function read(text, known = [], seats = Infinity) {
   const breathe = slices();
   const seen = { lines: 0, addresses: 0, wrapped: 0, again: 0 };
-  const sendings = new Map(known.map((s) => [sending(s), null])); // the class's: not added again
+  // Each sending met, the class's first, and each link as written, with its first sending.
+  const sendings = new Map(known.map((s) => [sending(s), s]));
+  const copies = new Map();
+  for (const s of known) if (!copies.has(written(s))) copies.set(written(s), s);
+  const held = new Set(known);
+  const first = (student) => {
+    const was = sendings.get(sending(student)) ?? copies.get(written(student));
+    if (!was) return null;
+    return sending(was) === sending(student) || copyable(student) || copyable(was) ? was : null;
+  };
   const students = [];
   let of = 0;
   for (const student of links(text, seen)) {
     if (student) {
-      const key = sending(student);
-      if (key !== null && sendings.has(key)) {
-        const first = sendings.get(key);
-        if (!first) seen.again++;
-        else if (!first.name && student.name) Object.assign(first, sender(student));
-      } else {
-        if (key !== null) sendings.set(key, student);
+      const was = first(student);
+      if (was && held.has(was)) seen.again++;
+      else if (was && !was.name && student.name) Object.assign(was, sender(student));
+      else if (!was) {
+        sendings.set(sending(student), student);
+        if (!copies.has(written(student))) copies.set(written(student), student);
         if (of++ < seats) students.push(student);
       }
     }

@@ -16,6 +16,15 @@ import { pastebox } from './pastebox.js';
 
 const xlsxtype = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 
+// Whom Add added: their names, and how many links without one.
+function addedwords(names) {
+  const nameless = names.filter((n) => n === null).length;
+  return [
+    ...names.filter((n) => n !== null),
+    ...(nameless ? [plural(nameless, 'link without a name', 'links without a name')] : []),
+  ].join(', ');
+}
+
 export function classview(section, { present, add, remove, own, scan, edited }) {
   const find = (id) => section.querySelector(`#${id}`);
   const [title, status, squares, caption, rows, students, opener, saver, sheeter] = [
@@ -66,17 +75,16 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     const li = document.createElement('li');
     const who = name(run);
     if (who) {
+      // Each name isolated, so that whatever direction its letters run in, what stands beside
+      // it stays in place.
       li.append(
-        Object.assign(document.createElement('span'), { className: 'name', textContent: who }),
+        Object.assign(document.createElement('bdi'), { className: 'name', textContent: who }),
       );
       const by = sentby(run);
       if (by) {
-        li.append(
-          Object.assign(document.createElement('span'), {
-            className: 'sender',
-            textContent: `, sent by ${by}`,
-          }),
-        );
+        const sender = Object.assign(document.createElement('span'), { className: 'sender' });
+        sender.append(', sent by ', Object.assign(document.createElement('bdi'), { textContent: by }));
+        li.append(sender);
       }
       li.append(' ');
     }
@@ -141,6 +149,7 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     const cut = counted.filter((r) => (name(r) ?? '').length > celllength).length;
     status.textContent =
       (shown.removed ? `Taken out: ${shown.removed}. ` : '') +
+      (shown.added?.length ? `Added: ${addedwords(shown.added)}. ` : '') +
       remarks(tallied, { shown: all.length, of, full, questions, seen: seen ?? {} }) +
       (cut
         ? ` ${plural(cut, 'name is', 'names are')} longer than a spreadsheet's cell holds: ` +

@@ -36,7 +36,7 @@ function replacing(group) {
 // once with their number; and of the paste (`seen`), the links the class held already and the
 // link-protection addresses that held no answers.
 export function remarks(
-  { counted, replaced, left, twice, quoted, owners },
+  { counted, replaced, left, twice, quoted, unplaced = 0, owners },
   { shown: count, of, full, questions, seen = {} },
 ) {
   const lines = [];
@@ -54,12 +54,28 @@ export function remarks(
         `replaced by a later one of the same student: ${students.map(replacing).join('; ')}.`,
     );
   }
-  if (twice.length) {
-    const links = twice.reduce((n, t) => n + t.count, 0);
+  const [worded, typed] = [twice.filter((t) => !t.senders), twice.filter((t) => t.senders)];
+  if (worded.length) {
+    const links = worded.reduce((n, t) => n + t.count, 0);
     lines.push(
-      `${links} links came under ${twice.length === 1 ? 'a name' : 'names'} read from words ` +
-        `alone, and each counts: ${twice.map((t) => `${t.name} (${t.count} links)`).join('; ')}. ` +
+      `${links} links came under ${worded.length === 1 ? 'a name' : 'names'} read from words ` +
+        `alone, and each counts: ${worded.map((t) => `${t.name} (${t.count} links)`).join('; ')}. ` +
         'Remove any that is not theirs.',
+    );
+  }
+  if (typed.length) {
+    const links = typed.reduce((n, t) => n + t.count, 0);
+    lines.push(
+      `${links} links carry ${typed.length === 1 ? 'one name' : 'names'} that came from ` +
+        'different senders, and each counts, as they may be different students: ' +
+        `${typed.map((t) => `${t.name} (${t.count} links)`).join('; ')}. ` +
+        'Remove any that is not theirs.',
+    );
+  }
+  if (unplaced) {
+    lines.push(
+      `${unplaced === 1 ? 'A link stood' : `${unplaced} links stood`} in a message ` +
+        "whose sender the page could not tell, and each counts without a sender's name.",
     );
   }
   if (quoted.length) {

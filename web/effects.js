@@ -10,9 +10,11 @@ import { addressed, nextkey } from './state.js';
 // The student's name on this device, for their next poll: in the page's local storage, and
 // nowhere else. A browser that keeps none (a private window, storage turned off) offers none.
 export const storedname = 'agepoll-name';
+const namelength = 200; // the name field's own limit
 export function kept() {
   try {
-    return localStorage.getItem(storedname) || null;
+    // As long as the name field holds: a longer one, kept by something else, is cut.
+    return localStorage.getItem(storedname)?.slice(0, namelength) || null;
   } catch {
     return null;
   }

@@ -14,6 +14,10 @@ export const whole = (text) =>
   text.toWellFormed?.() ??
   text.replace(/[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g, '\ufffd');
 
+// A name without the controls that set the direction of the text around them (U+202A to U+202E,
+// U+2066 to U+2069): a name never turns round what stands beside it.
+export const unturned = (text) => text.replace(/[\u202a-\u202e\u2066-\u2069]/g, '');
+
 // Percent-encoding undone, or null where it cannot be.
 export function decoded(text) {
   try {
@@ -61,18 +65,24 @@ export function linked(text) {
   let own = null;
   let at = null;
   for (const part of rest) {
-    if (part.startsWith('name=')) own = whole(decoded(part.slice(5)) ?? '').trim() || null;
+    if (part.startsWith('name=')) {
+      own = unturned(whole(decoded(part.slice(5)) ?? '')).trim() || null;
+    }
     else if (part.startsWith('at=')) at = unstamp(part.slice(3));
   }
   return { raw, own, at };
 }
 
-// The student whose poll's link a code holds, as a class takes them: a link of the web or of a
-// file whose part after # holds answers; or null for any other text, which is never followed.
-export function codelink(text) {
+// The students whose polls' links a code holds, as a class takes them: each link of the web or
+// of a file whose part after # holds answers, one to each stretch of the code's text between
+// white space; any other text is never followed.
+export function codelinks(text) {
+  return text.split(/\s+/).map(codelink).filter(Boolean);
+}
+function codelink(text) {
   let url;
   try {
-    url = new URL(text.trim());
+    url = new URL(text);
   } catch {
     return null;
   }
@@ -94,13 +104,15 @@ const answers = (raw) =>
 
 // The lists of a class's address after its students' answers, each a value a student in the same
 // order: what the paste said of their sender (the name, the mail's address, the message's date,
-// and how it was read: `w`, from words alone, or `q`, quoted in a reply), and the link's own name
+// and how it was read: `w`, from words alone, `q`, quoted in a reply, or `u`, where the paste
+// could not tell who sent it), and the link's own name
 // and moment. A list that no student has a value in is left out.
 const verbatim = { write: (v) => v ?? '', read: (v) => v || null };
+const named = { write: (v) => v ?? '', read: (v) => unturned(v) || null };
 const stamping = { write: stamp, read: unstamp };
 const lists = [
-  { key: 'names', field: 'name', ...verbatim },
-  { key: 'signed', field: 'own', ...verbatim },
+  { key: 'names', field: 'name', ...named },
+  { key: 'signed', field: 'own', ...named },
   { key: 'at', field: 'at', ...stamping },
   { key: 'mails', field: 'mail', ...verbatim },
   { key: 'dates', field: 'date', ...stamping },
@@ -108,7 +120,7 @@ const lists = [
     key: 'read',
     field: 'how',
     write: (v) => v ?? '',
-    read: (v) => (v === 'w' || v === 'q' ? v : ''),
+    read: (v) => (v === 'w' || v === 'q' || v === 'u' ? v : ''),
   },
 ];
 const value = (list, student) => list.write(student[list.field]);

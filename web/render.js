@@ -45,7 +45,7 @@ export function page(doc, intents) {
     if (persons.length)
       views.picture.draw(persons, Boolean(table), answered.length, size.questions);
     if (poll.settled) views.picture.tell(toldof(poll));
-    views.results.draw(poll, letters(poll), polladdress(address, letters(poll), poll));
+    views.results.draw(poll, letters(poll), polladdress(address, letters(poll), poll), state.name);
   }
 
   // The focus on what the state asked for, by the name of the view that holds it or of its part.

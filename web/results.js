@@ -35,8 +35,12 @@ export function results(section, { shared, sign }) {
     'share',
     'mail',
   ].map(find);
-  const [whatsapp, code, mine] = ['whatsapp', 'replay-code', 'my-code'].map(find);
+  const [whatsapp, code, mine, offer] = ['whatsapp', 'replay-code', 'my-code', 'offer'].map(find);
   signer.addEventListener('input', () => sign(signer.value));
+  // The name given last on this device, offered: on a shared tablet it is another student's,
+  // so it goes into the link only when the student says it is theirs.
+  let offered = null;
+  find('offer-name').addEventListener('click', () => sign(offered));
   // A tap on the link written out selects it whole, to copy by hand, once the browser has put
   // the caret where the tap was.
   const selectall = () => setTimeout(() => written.setSelectionRange(0, written.value.length));
@@ -73,8 +77,9 @@ export function results(section, { shared, sign }) {
 
   // `poll.table`: each row's five numbers as the program printed them, once it has;
   // `poll.answered`: each question with the letter that answered it; `poll.name` and `poll.at`,
-  // whose it is and when it was finished; `href` the link to them.
-  function draw(poll, letters, href) {
+  // whose it is and when it was finished; `href` the link to them; `kept`, the name given last
+  // on this device.
+  function draw(poll, letters, href, kept = null) {
     section.hidden = !poll.table;
     outcome.textContent = poll.shared;
     if (!poll.table) return;
@@ -91,6 +96,10 @@ export function results(section, { shared, sign }) {
           : finished
             ? `Finished ${finished}.`
             : '';
+    offered = kept?.trim() && !name ? kept : null;
+    offer.hidden = !offered;
+    const asking = offered ? `Are you ${offered}? Put this name in the link` : '';
+    if (offer.firstElementChild.textContent !== asking) offer.firstElementChild.textContent = asking;
 
     if (href !== showing) link(href);
     if (poll.table === drawn) return;

@@ -46,7 +46,7 @@ export function scanner(section, { endscan, choose }) {
       counted === undefined
         ? 'The class is being run.'
         : `${plural(counted, 'student', 'students')} in the class.`;
-    said.textContent = scan.said;
+    if (said.textContent !== scan.said) said.textContent = scan.said; // said once, as it changes
     const several = scan.cameras.length > 1;
     choice.hidden = !several;
     if (several && select.options.length !== scan.cameras.length) {

@@ -1,10 +1,17 @@
 // The class as rows, as both of its downloads write them: a header row, then a row for each student
-// counted, in the order shown: the name, the letters the program took, and each person's old
-// degree, young degree and projection as the program printed them.
+// counted, in the order shown: the name the view shows them by, who sent their link where that
+// is someone else, the letters the program took, and each person's old degree, young degree and
+// projection as the program printed them.
+import { sentby, shown } from './tally.js';
+
+// How many of a row's cells are text, from its first: the names and the letters; the rest are
+// the program's numbers.
+export const textcells = 3;
 
 // The header row for `persons` persons.
 export const headrow = (persons) => [
   'name',
+  'sent by',
   'answers',
   ...Array.from({ length: persons }, (_, k) => [
     `person ${k} old`,
@@ -13,9 +20,10 @@ export const headrow = (persons) => [
   ]).flat(),
 ];
 
-// Each student's row: its name, letters and degrees, `table` the program's rows as printed.
-export const studentrow = ({ name, letters, table }) => [
-  name ?? '',
-  letters,
-  ...table.flatMap(([, old, young, , projection]) => [old, young, projection]),
+// Each student's row: its names, letters and degrees, `table` the program's rows as printed.
+export const studentrow = (run) => [
+  shown(run) ?? '',
+  sentby(run) ?? '',
+  run.letters,
+  ...run.table.flatMap(([, old, young, , projection]) => [old, young, projection]),
 ];

@@ -10,7 +10,7 @@
 // change nothing.
 import {
   classaddress,
-  codelink,
+  codelinks,
   contents,
   fitting,
   keys,
@@ -20,10 +20,11 @@ import {
 } from './links.js';
 import { begun, follow, keyafter, letters } from './poll.js';
 import { holds } from './classwords.js';
-import { sending, shown as name, tally } from './tally.js';
+import { same, shown as name, tally } from './tally.js';
 import { plural } from './words.js';
 
-// `name`: the name a student gave last on this device, offered for their next poll.
+// `name`: the name a student gave last on this device, offered for their next poll, never put in
+// a link unasked.
 export const initial = ({ name = null } = {}) => ({
   name,
   size: null, // the program's number of persons and of questions, once it is compiled
@@ -36,8 +37,8 @@ export const initial = ({ name = null } = {}) => ({
 });
 
 // A fresh poll in place of what was shown, fed these bytes first, signed with `name` and, where
-// a link gives one, finished at the moment `at`.
-function polled(state, bytes = [], goal = null, name = state.name, at = null) {
+// a link gives one, finished at the moment `at`. The name kept on this device is only offered.
+function polled(state, bytes = [], goal = null, name = null, at = null) {
   state.poll = { ...begun(bytes, goal), name, at };
   state.class = null;
   return { run: state.poll };
@@ -58,6 +59,7 @@ function classed(state, students, of, runs = [], seen = null) {
     tallied: null, // once all are run
     present: null, // the step presented, { at, full }, and whether in full screen
     removed: null, // whom the teacher took out last, to say so
+    added: null, // the names of those that Add added last, null for a link without one
   };
   return { replay: state.class, ...tallied(state, state.class) };
 }
@@ -68,10 +70,10 @@ function tallied(state, shown) {
   if (shown.runs.length < shown.students.length) return {};
   shown.tallied = tally(shown.runs);
   const { scan } = state;
-  const run = scan?.pending && shown.runs.at(-1); // the last added
-  if (!run) return {};
+  const added = scan?.pending && shown.runs.slice(-scan.pending.length); // the last added
+  if (!added) return {};
   scan.pending = null;
-  scan.said = scanned(shown.tallied, run, state.size?.questions);
+  scan.said = added.map((run) => scanned(shown.tallied, run, state.size?.questions)).join(' ');
   return { sound: true };
 }
 
@@ -114,10 +116,8 @@ export const updates = {
       const asked = { ...classed(state, students, of), address: 'replace' };
       return scan ? { ...asked, ...updates.scanning(state, 'class') } : asked;
     }
-    const bytes = keys(answers) ?? [];
-    // A link's answers are its student's, under its own name or none: the name kept on this
-    // device is offered only for a poll of one's own.
-    return polled(state, bytes, null, bytes.length ? own : (own ?? state.name), at);
+    // A link's answers are its student's, under its own name or none.
+    return polled(state, keys(answers) ?? [], null, own, at);
   },
 
   // The address written by the page.
@@ -222,11 +222,9 @@ export const updates = {
     if (!of && !seen.again) return unlinked(state, 'more', seen);
     state.unfound = null;
     const { students: were, runs } = state.class;
-    return {
-      ...classed(state, [...were, ...students], were.length + of, runs, seen),
-      address: 'replace',
-      empty: 'more',
-    };
+    const asked = classed(state, [...were, ...students], were.length + of, runs, seen);
+    state.class.added = state.class.students.slice(were.length).map((s) => name(s));
+    return { ...asked, address: 'replace', empty: 'more' };
   },
 
   // More students of the class `shown` run, `runs` of them.
@@ -312,28 +310,35 @@ export const updates = {
     return { camera: 'start' };
   },
 
-  // A code's text, read by the camera: a poll's link adds its student, as Add does; the same
-  // link again, and any other text, add nothing.
+  // A code's text, read by the camera: each poll's link it holds adds its student, as Add does;
+  // a link that the class holds already, and any other text, add nothing, said once while the
+  // same code comes back into view.
   scanned(state, text) {
     const { scan } = state;
     if (!scan || !state.class) return {};
-    const student = codelink(text);
-    if (!student) {
-      scan.said = "Not a poll's link: nothing was added.";
-      return {};
-    }
-    const key = sending(student);
-    if (key !== null && state.class.students.some((s) => sending(s) === key)) {
-      scan.said = `${name(student) ?? 'That link'} again: already in.`;
-      return {};
-    }
-    scan.pending = student;
-    scan.said = `${name(student) ?? 'A link without a name'}: being run.`;
+    const found = codelinks(text);
     const { students: were, runs, seen } = state.class;
-    const asked = classed(state, [...were, student], were.length + 1, runs, seen);
-    if (state.class.students.length === were.length) {
-      scan.pending = null;
-      scan.said = 'The class holds as many students as its address can: none more was added.';
+    const fresh = found.filter(
+      (student, k) =>
+        !were.some((s) => same(s, student)) && !found.slice(0, k).some((s) => same(s, student)),
+    );
+    if (!fresh.length) {
+      const said = found.length
+        ? `${found.map((s) => name(s) ?? 'That link').join(', ')} again: already in.`
+        : "Not a poll's link: nothing was added.";
+      if (said === scan.said) return {};
+      scan.said = said;
+      return {};
+    }
+    scan.pending = fresh;
+    scan.said = `${fresh.map((s) => name(s) ?? 'A link without a name').join(', ')}: being run.`;
+    const asked = classed(state, [...were, ...fresh], were.length + fresh.length, runs, seen);
+    const added = state.class.students.length - were.length;
+    if (added < fresh.length) {
+      scan.pending = added ? fresh.slice(0, added) : null;
+      if (!added) {
+        scan.said = 'The class holds as many students as its address can: none more was added.';
+      }
     }
     return { ...asked, address: 'replace' };
   },

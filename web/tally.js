@@ -11,14 +11,25 @@ const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 export const known = (name) =>
   name.normalize('NFKC').toUpperCase().toLowerCase().replace(/\s+/g, ' ').trim();
 
-// One sending, by which a link seen again (quoted, forwarded, pasted twice) is known: its
-// answers with its own name and moment, and where it has no moment, its sender. Null where it
-// has neither: two such links may be two students' that answered alike.
-export function sending({ raw, own, at, name, mail }) {
-  if (at !== null && at !== undefined) return `${raw}\n${own ?? ''}\n${at}`;
-  const who = mail ?? (name ? known(name) : null);
-  return who === null ? null : `${raw}\n${own ?? ''}\n\n${who}`;
-}
+// The one who sent a link, as the paste names them: a mail's address, else a chat's or a mail's
+// name as a student is known by; null where the paste names nobody.
+export const sender = ({ name, mail }) => mail ?? (name ? known(name) : null);
+
+// A link as its student wrote it: its answers, with its own name and moment.
+export const written = ({ raw, own, at }) => `${raw}\n${own ?? ''}\n${at ?? ''}`;
+
+// One sending, by which a link seen again (quoted, forwarded, pasted twice, held up again) is
+// known: the link as written where it has a moment, else with its sender, or none.
+export const sending = (run) =>
+  run.at !== null && run.at !== undefined ? written(run) : `${written(run)}\n${sender(run) ?? ''}`;
+
+// Whether a link, where it is seen again as written, is a copy of another sending whoever sent
+// it: a copy quoted in a reply whose author the paste does not name.
+export const copyable = (run) => run.how === 'q' && sender(run) === null;
+
+// Whether two links are one sending: the same, or a copy of the other as written.
+export const same = (a, b) =>
+  sending(a) === sending(b) || (written(a) === written(b) && (copyable(a) || copyable(b)));
 
 // The name a student's link is shown by: its own, else its sender's; and the sender where the
 // two differ ("Ana Lima, sent by Ben Kurz").
@@ -30,7 +41,9 @@ export const sentby = (run) =>
 
 // Whose each link is: by its own name; else by its mail's address, which is one student with
 // each name that address was sent under; else by its sender's name. Null for a link that names
-// nobody, which counts alone.
+// nobody, which counts alone. Links under one own name that came from two senders or more, none
+// of them the student themselves, may be two students who typed one name: each sender's are a
+// student of their own.
 function whose(runs) {
   const parent = new Map();
   const find = (k) => {
@@ -44,9 +57,22 @@ function whose(runs) {
   for (const r of runs) {
     if (r.mail && r.name && known(r.name) !== r.mail) join(`m:${r.mail}`, `n:${known(r.name)}`);
   }
-  const key = (r) =>
-    r.own ? `n:${known(r.own)}` : r.mail ? `m:${r.mail}` : r.name ? `n:${known(r.name)}` : null;
-  return new Map(runs.map((r) => [r, key(r) && find(key(r))]));
+  const from = (r) => (r.mail ? find(`m:${r.mail}`) : r.name ? find(`n:${known(r.name)}`) : null);
+  const key = (r) => (r.own ? find(`n:${known(r.own)}`) : from(r));
+  const senders = new Map(); // of each own name, the others who sent links under it
+  for (const r of runs) {
+    const [k, by] = [key(r), from(r)];
+    if (!r.own || by === null || by === k) continue;
+    if (!senders.has(k)) senders.set(k, new Set());
+    senders.get(k).add(by);
+  }
+  return new Map(
+    runs.map((r) => {
+      const [k, by] = [key(r), from(r)];
+      const split = r.own && by !== null && by !== k && senders.get(k).size > 1;
+      return [r, split ? `${k}\n${by}` : k];
+    }),
+  );
 }
 
 // A name read from a line of words alone names a link, but never takes part in replacing.
@@ -59,9 +85,11 @@ export const finished = (r) => r.at ?? r.date ?? null;
 // ... }`, the persons' degrees as the program holds them at the run's end. Only complete polls
 // count, and of one student's, the one finished last alone, in its place: by their moments where
 // both have one, else by their order. The others are `replaced`, each with the link `by` which.
-// Links under a name read from words alone each count, and where several do they are `twice`. A
+// Links under a name read from words alone each count, and so do links under one typed name from
+// senders plainly not one: where several counted links show one name they are `twice`. A
 // link that does not count is `left` out, but where its student counts. `quoted`, the counted
-// links that a reply quoted and that were given to their author.
+// links that a reply quoted and that were given to their author; `unplaced`, how many counted
+// links stood where the paste's layout could not tell who sent them.
 export function tally(runs) {
   const owners = whose(runs);
   const order = new Map(runs.map((r, k) => [r, k]));
@@ -89,11 +117,16 @@ export function tally(runs) {
       .map((run) => ({ run, by: latest.get(owners.get(run)) })),
     left: runs.filter((r) => !r.complete && !named.has(owners.get(r))),
     twice: grouped(
-      counted.filter((r) => owners.get(r)),
-      (r) => owners.get(r),
+      counted.filter((r) => owners.get(r) && shown(r)),
+      (r) => known(shown(r)),
     )
       .filter((group) => group.length > 1)
-      .map((group) => ({ name: shown(group[0]), count: group.length })),
+      .map((group) => ({
+        name: shown(group[0]),
+        count: group.length,
+        senders: group.some((r) => !worded(r)), // a typed name, from several senders
+      })),
+    unplaced: counted.filter((r) => r.how === 'u').length,
     quoted: counted.filter((r) => r.how === 'q' && !r.own && r.name),
     persons: persons.map((all) => ({
       places: grouped(all, (p) => `${p.x},${p.y}`).map((group) => ({

@@ -3,7 +3,7 @@
 // equal to the one the program printed, so that a spreadsheet in any language opens it right.
 import { zipSync, strToU8 } from 'fflate';
 import { whole } from './links.js';
-import { headrow, studentrow } from './sheet.js';
+import { headrow, studentrow, textcells } from './sheet.js';
 
 export const xlsxname = 'agepoll-class.xlsx';
 
@@ -43,13 +43,13 @@ const main = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main';
 const relations = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships';
 const parts = 'http://schemas.openxmlformats.org/package/2006';
 
-// The sheet: the header row, then a row for each student, its first two cells text and the rest the
-// program's numbers.
+// The sheet: the header row, then a row for each student, its names and letters text and the rest
+// the program's numbers.
 function sheet(counted, persons) {
   const rows = [headrow(persons), ...counted.map(studentrow)].map(
     (row, r) =>
       `<row r="${r + 1}">${row
-        .map((value, k) => cell(value, `${column(k)}${r + 1}`, r > 0 && k > 1))
+        .map((value, k) => cell(value, `${column(k)}${r + 1}`, r > 0 && k >= textcells))
         .join('')}</row>`,
   );
   return `${xml}<worksheet xmlns="${main}"><sheetData>${rows.join('')}</sheetData></worksheet>`;

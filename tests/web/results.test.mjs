@@ -166,7 +166,8 @@ test('the name a student gives goes into the link, which shows it again, and is 
     after.link,
     'the address with the name and the moment',
   );
-  // A fresh poll on this device offers the name again, kept across a reload.
+  // A fresh poll on this device offers the name again, kept across a reload, but puts it in the
+  // link only once the student says it is theirs: a shared tablet's next student is another.
   await press(page, '#finish');
   await over(page);
   await press(page, '#again');
@@ -174,7 +175,24 @@ test('the name a student gives goes into the link, which shows it again, and is 
   await shows(page, upto(native(contradiction), 0));
   for (const key of contradiction) await page.press(key);
   await page.wait(() => !document.getElementById('results').hidden);
-  assert.equal((await signing(page)).field, "O'Brien, Dev (7b).");
+  const offered = await signing(page);
+  assert.equal(offered.field, '', 'the name kept is offered, not filled in');
+  assert.ok(!offered.link.includes('&name='), offered.link);
+  assert.match(offered.whose, /^Finished /);
+  assert.equal(
+    await page.eval(() => document.getElementById('offer-name').textContent),
+    "Are you O'Brien, Dev (7b).? Put this name in the link",
+  );
+  await press(page, '#offer-name');
+  await page.wait(
+    () => document.getElementById('written').value.includes('&name='),
+    undefined,
+    'the name offered, taken',
+  );
+  const taken = await signing(page);
+  assert.equal(taken.field, "O'Brien, Dev (7b).");
+  assert.match(taken.whose, /^O'Brien, Dev \(7b\)\., finished \d/);
+  assert.ok(await page.eval(() => document.getElementById('offer').hidden), 'the offer gone');
   assert.deepEqual(await page.errors(), []);
   await page.close(); // an engine may show one page at a time
   // The link opened elsewhere shows the same name and moment, and the same results; a link

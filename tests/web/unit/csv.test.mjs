@@ -35,14 +35,15 @@ test('a header, then each student counted, in the order shown, as the program pr
   assert.ok(text.endsWith('\r\n'));
   assert.equal(csvname, 'agepoll-class.csv');
   const [head, ...read] = parse(text, { bom: true, relax_column_count: false });
-  assert.deepEqual(head.slice(0, 5), [
+  assert.deepEqual(head.slice(0, 6), [
     'name',
+    'sent by',
     'answers',
     'person 0 old',
     'person 0 young',
     'person 0 projection',
   ]);
-  assert.equal(head.length, 2 + 5 * 3);
+  assert.equal(head.length, 3 + 5 * 3);
   const names = [
     'Anna',
     '',
@@ -60,7 +61,7 @@ test('a header, then each student counted, in the order shown, as the program pr
   read.forEach((row, k) => {
     const { letters, table } = students[k];
     assert.deepEqual(
-      row.slice(1),
+      row.slice(2),
       [letters, ...table.flatMap((r) => [r[1], r[2], r[4]])],
       `row ${k + 1}`,
     );
@@ -70,8 +71,29 @@ test('a header, then each student counted, in the order shown, as the program pr
 test('no student, the header alone', () => {
   assert.deepEqual(
     parse(csv({ counted: [] }, 5), { bom: true }).map((row) => row.length),
-    [17],
+    [18],
   );
+});
+
+// Each case: what a link and its paste said of a student, and the row's name and sender, as the
+// class view shows them.
+const whose = [
+  [{ own: 'Lucía', name: 'Mamá de Lucía' }, ['Lucía', 'Mamá de Lucía']],
+  [{ own: null, name: 'Ben Kurz' }, ['Ben Kurz', '']],
+  [{ own: 'Ana Lima', name: 'ANA  LIMA' }, ['Ana Lima', '']],
+  [{ own: 'Ana', name: 'ana@school.example', mail: 'ana@school.example' }, ['Ana', 'ana@school.example']],
+  [{ own: 'Ana', name: 'Ana', mail: 'ana@school.example' }, ['Ana', '']],
+  [{ own: 'Eva', name: null }, ['Eva', '']],
+  [{ own: null, name: null }, ['', '']],
+];
+
+test("each row names its student by the link's own name first, and its sender beside", () => {
+  const table = student(null, ranked).table;
+  const counted = whose.map(([said]) => ({ mail: null, ...said, letters: ranked, table }));
+  const read = parse(csv({ counted }, 5), { bom: true }).slice(1);
+  whose.forEach(([said, names], k) => {
+    assert.deepEqual(read[k].slice(0, 3), [...names, ranked], JSON.stringify(said));
+  });
 });
 
 // Names as typed, and the cell a spreadsheet shows: one that begins as a formula begins with an
@@ -156,5 +178,5 @@ test("names with every line end, read back by Python's strict csv reader", (t) =
     read.slice(1).map((row) => row[0]),
     names.map(([, cell]) => cell),
   );
-  assert.ok(read.every((row) => row.length === 17));
+  assert.ok(read.every((row) => row.length === 18));
 });

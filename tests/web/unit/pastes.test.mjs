@@ -303,12 +303,11 @@ const pastes = [
     ],
   },
   {
-    name: 'three nameless sentences before links of an earlier page: three students',
+    name: 'three nameless sentences before links of an earlier page, one link twice: two students',
     paste: `Hier mein Link: ${old(A)}\nHier mein Link: ${old(B)}\nHier mein Link: ${old(A)}`,
     students: [
       [null, A],
       [null, B],
-      [null, A],
     ],
   },
   {

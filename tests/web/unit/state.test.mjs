@@ -55,10 +55,12 @@ const opened = (href, name = null) => {
   return { state, asked };
 };
 
+// The name kept on this device, Bo, is another student's on a shared tablet: offered, never the
+// poll's own.
 test('a poll opened, fresh or from a link: its keys, its name and its moment', () => {
   const cases = [
-    { hash: '', keys: '', name: 'Bo', at: null },
-    { hash: '#answers=', keys: '', name: 'Bo', at: null },
+    { hash: '', keys: '', name: null, at: null },
+    { hash: '#answers=', keys: '', name: null, at: null },
     { hash: '#answers=yyn', keys: 'yyn', name: null, at: null },
     {
       hash: '#answers=yyn&name=Ana%20Lima&at=20261224T091922Z',
@@ -67,7 +69,8 @@ test('a poll opened, fresh or from a link: its keys, its name and its moment', (
       at: christmas,
     },
     { hash: '#answers=&name=Ana', keys: '', name: 'Ana', at: null },
-    { hash: '#answers=%zz', keys: '', name: 'Bo', at: null },
+    { hash: '#answers=%zz', keys: '', name: null, at: null },
+    { hash: '#answers=y&name=%E2%80%AEAna%E2%81%A6', keys: 'y', name: 'Ana', at: null },
   ];
   for (const c of cases) {
     const { state, asked } = opened(`${page}${c.hash}`, 'Bo');
@@ -76,6 +79,7 @@ test('a poll opened, fresh or from a link: its keys, its name and its moment', (
     assert.equal(state.poll.name, c.name, c.hash);
     assert.equal(state.poll.at, c.at, c.hash);
     assert.equal(state.class, null);
+    assert.equal(state.name, 'Bo', `${c.hash}: still offered`);
     const was = state.poll;
     assert.deepEqual(updates.opened(state, `${page}${c.hash}`), {}, `${c.hash} told twice`);
     assert.equal(state.poll, was, `${c.hash} told twice: the same poll`);
@@ -120,7 +124,8 @@ test('a name signed: in the poll, its link and address, and kept for the next po
     address: 'replace',
     focus: 'yes',
   });
-  assert.equal(state.poll.name, 'Ana Lima', 'offered for the next poll');
+  assert.equal(state.poll.name, null, 'the next poll carries no name unasked');
+  assert.equal(state.name, 'Ana Lima', 'offered for the next poll');
   assert.deepEqual(updates.signed(state, poll, 'Ben'), {}, 'a poll no longer shown');
   assert.equal(poll.name, 'Ana Lima', 'a poll no longer shown');
 });

@@ -106,7 +106,7 @@ test('every name comes back from the workbook as it came, as both readers read i
     const what = JSON.stringify(name.slice(0, 40));
     assert.equal(strict[k + 1][0], back, `${what}, by the strict parser`);
     assert.equal(read[k + 1][0], back, `${what}, by SheetJS`);
-    assert.deepEqual(strict[k + 1].slice(1), [ranked, ...degrees], what);
+    assert.deepEqual(strict[k + 1].slice(1), ['', ranked, ...degrees], what);
   });
   assert.equal(strict.length, names.length + 1);
 });
@@ -116,20 +116,23 @@ test('the header, then a row a student, each degree a number as the program prin
     student('Anna', ranked),
     student(null, contradiction),
     student('Ben', 'n'.repeat(20)),
+    { ...student('Mamá de Lucía', ranked), own: 'Lucía' },
   ];
   const { strict } = readback(xlsx({ counted: students }, 5));
   assert.equal(xlsxname, 'agepoll-class.xlsx');
-  assert.deepEqual(strict[0].slice(0, 5), [
+  assert.deepEqual(strict[0].slice(0, 6), [
     'name',
+    'sent by',
     'answers',
     'person 0 old',
     'person 0 young',
     'person 0 projection',
   ]);
-  assert.equal(strict[0].length, 17);
+  assert.equal(strict[0].length, 18);
   students.forEach((s, k) => {
     assert.deepEqual(strict[k + 1], [
-      s.name ?? '',
+      s.own ?? s.name ?? '',
+      s.own && s.name ? s.name : '',
       s.letters,
       ...s.table.flatMap(([, x, y, , p]) => [x, y, p].map(Number)),
     ]);
@@ -141,12 +144,15 @@ test('the header, then a row a student, each degree a number as the program prin
   );
 });
 
+// A text as UTF-8 holds it: each half of a surrogate pair that stands alone as U+FFFD.
+const utf8 = (text) => new TextDecoder().decode(new TextEncoder().encode(text));
+
 test('any name comes back from the workbook, cut to what a cell holds', () => {
   fc.assert(
     fc.property(fc.array(fc.option(anytext(40)), { maxLength: 6 }), (all) => {
       const { strict, sheetjs: read } = readback(xlsx({ counted: all.map((n) => student(n)) }, 5));
       all.forEach((name, k) => {
-        const back = (name ?? '').toWellFormed();
+        const back = utf8(name ?? '');
         assert.equal(strict[k + 1][0], back);
         assert.equal(read[k + 1][0], back);
       });
