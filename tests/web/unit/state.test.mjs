@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { addressed, initial, nextkey, updates } from '../../../web/state.js';
-import { contradiction, native, ranked, rows, upto, yes } from '../native.mjs';
+import { contradiction, native, no, ranked, rows, upto, yes } from '../native.mjs';
 
 const page = 'file:///home/teacher/agepoll-1.0.html';
 const christmas = Date.UTC(2026, 11, 24, 9, 19, 22);
@@ -360,4 +360,70 @@ test('Scan codes: the camera started and stopped, and each code said and added a
   });
   assert.equal(state.scan, null);
   assert.deepEqual(updates.seen(state, true), {}, 'no camera while no scanner is open');
+});
+
+// Each case: the codes held up to the camera one after another, each read as it comes back
+// into view, and the class they make, with what the scanner said last.
+const old = (letters) => `${page}#answers=${letters}`;
+const scans = [
+  {
+    name: 'a code without a name or a moment, held up twenty times: one student',
+    codes: Array(20).fill(old(ranked)),
+    class: [[null, ranked]],
+    said: 'That link again: already in.',
+  },
+  {
+    name: 'two such codes flashing in turn: two students',
+    codes: Array(10).fill([old(ranked), old(yes)]).flat(),
+    class: [
+      [null, ranked],
+      [null, yes],
+    ],
+    said: 'That link again: already in.',
+  },
+  {
+    name: 'a code that holds two links: two students',
+    codes: [`${old(ranked)}&name=Ana\n${old(yes)}&name=Ben`],
+    class: [
+      ['Ana', ranked],
+      ['Ben', yes],
+    ],
+    said: 'Ana: 2 students. Ben: 2 students.',
+  },
+  {
+    name: 'a code whose name turns the text around: the name without its controls',
+    codes: [`${old(ranked)}&name=%E2%80%AEAna%E2%80%AC`],
+    class: [['Ana', ranked]],
+    said: 'Ana: 1 student.',
+  },
+];
+
+test('Scan codes: each link once, however often its code comes back into view', () => {
+  for (const c of scans) {
+    const { state } = opened(page);
+    updates.scanning(state, 'gather');
+    let said = 0; // how often the words changed, each a thing said
+    for (const code of c.codes) {
+      const before = state.scan.said;
+      updates.scanned(state, code);
+      replayed(state);
+      if (state.scan.said !== before) said++;
+    }
+    assert.deepEqual(
+      state.class.students.map((s) => [s.own ?? s.name, s.raw]),
+      c.class,
+      c.name,
+    );
+    assert.equal(state.scan.said, c.said, c.name);
+    assert.ok(said <= c.class.length + 1, `${c.name}: said ${said} times`);
+  }
+});
+
+test('Add says whom it added, and a link without a name as such', () => {
+  const { state } = opened(page);
+  updates.gathered(state, [student(ranked, { name: 'Ann' })], 1, null);
+  replayed(state);
+  updates.added(state, [student(yes, { own: 'Ben Kurz' }), student(no)], 2, {});
+  assert.deepEqual(state.class.added, ['Ben Kurz', null]);
+  assert.equal(state.class.students.length, 3);
 });

@@ -297,6 +297,23 @@ const sayings = [
       'links). Remove any that is not theirs.',
   },
   {
+    name: 'one typed name from two senders',
+    runs: [
+      sent(ranked, { own: 'Lucas', name: 'Ben Kurz' }),
+      sent(no, { own: 'Lucas', name: 'Eva Roth' }),
+    ],
+    says:
+      '2 students. 2 links carry one name that came from different senders, and each counts, ' +
+      'as they may be different students: Lucas (2 links). Remove any that is not theirs.',
+  },
+  {
+    name: 'links whose sender the paste could not tell',
+    runs: [sent(ranked, { how: 'u' }), sent(no, { how: 'u' }), sent(yes, { name: 'Ben' })],
+    says:
+      "3 students. 2 links stood in a message whose sender the page could not tell, and each " +
+      "counts without a sender's name.",
+  },
+  {
     name: 'a quoted link given to its author',
     runs: [sent(ranked, { name: 'Ana Lima', how: 'q' }), sent(no, { name: 'Ben' })],
     says: '2 students. A link quoted in a reply was given to the one who sent it first: Ana Lima.',
@@ -468,6 +485,61 @@ const students = [
     ],
     replaced: [['Gus', no]],
     twice: [['Gus', 3]],
+  },
+  {
+    name: 'one typed name from two phones: two students, both counted and said',
+    runs: [
+      sent(ranked, { own: 'Lucas', name: '+49 170 1111111' }),
+      sent(no, { own: 'Lucas', name: '+49 171 2222222' }),
+    ],
+    counted: [
+      ['Lucas', ranked],
+      ['Lucas', no],
+    ],
+    twice: [['Lucas', 2]],
+  },
+  {
+    name: 'one typed name from two mail addresses: two students',
+    runs: [
+      sent(ranked, { own: 'Lucas', name: 'Familie Weber', mail: 'weber@x.de' }),
+      sent(no, { own: 'Lucas', name: 'lucas.b@y.de', mail: 'lucas.b@y.de' }),
+    ],
+    counted: [
+      ['Lucas', ranked],
+      ['Lucas', no],
+    ],
+    twice: [['Lucas', 2]],
+  },
+  {
+    name: "a parent's correction from the same phone replaces the first",
+    runs: [
+      sent(ranked, { own: 'Lucía', name: 'Mamá de Lucía' }),
+      sent(no, { own: 'Lucía', name: 'mamá de lucía' }),
+    ],
+    counted: [['Lucía', no]],
+    replaced: [['Lucía', ranked]],
+  },
+  {
+    name: "one parent's and the student's own: one student, the later",
+    runs: [
+      sent(ranked, { own: 'Lucía', name: 'Papá' }),
+      sent(yes, { own: 'Lucía', name: 'Lucía' }),
+      sent(no, { own: 'Lucía' }),
+    ],
+    counted: [['Lucía', no]],
+    replaced: [
+      ['Lucía', ranked],
+      ['Lucía', yes],
+    ],
+  },
+  {
+    name: 'links the paste could not place each count, without a sender',
+    runs: [sent(ranked, { how: 'u' }), sent(no, { how: 'u' }), sent(yes, { name: 'Ben' })],
+    counted: [
+      [null, ranked],
+      [null, no],
+      ['Ben', yes],
+    ],
   },
 ];
 
