@@ -36,21 +36,183 @@ function trimmed(raw) {
 const marks = /[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
 const spaces = /[\u00a0\u2007\u2009\u202f]/g;
 
-// The months as chats and mails name them, in the languages of European schools.
-const months = [
-  ['january', 'januar', 'jänner', 'janvier', 'enero', 'gennaio', 'januari'],
-  ['february', 'februar', 'février', 'febrero', 'febbraio', 'februari'],
-  ['march', 'märz', 'mars', 'marzo', 'maart', 'mrt'],
-  ['april', 'avril', 'abril', 'aprile'],
-  ['may', 'mai', 'mayo', 'maggio', 'mei'],
-  ['june', 'juni', 'juin', 'junio', 'giugno'],
-  ['july', 'juli', 'juillet', 'julio', 'luglio'],
-  ['august', 'août', 'agosto', 'augustus'],
-  ['september', 'septembre', 'septiembre', 'setiembre', 'settembre'],
-  ['october', 'oktober', 'octobre', 'octubre', 'ottobre'],
-  ['november', 'novembre', 'noviembre'],
-  ['december', 'dezember', 'décembre', 'diciembre', 'dicembre'],
+// The languages of European schools as their mail and chat programs write them, one record a
+// language, from which every table and pattern below is built: a colleague adds a language by
+// adding its record. Each holds what it has of: its `months` as written out, January first (a
+// month known by its first three letters or more); the words of a sentence before a link that a
+// name has not (`prose`); a mail's header names, the sender's (`from`), the date's (`date`) and
+// the others', which name no sender; the words of the lines that begin a mail replied to
+// (`original`) or forwarded (`forwarded`, `begun`, the latter ending with a colon); how a reply's
+// attribution begins (`on`) and its verb, at its end (`wrote`) or between the date and the
+// author (`writes`), and the words before its author (`by`); and the signatures that mobile programs put under a message, which name
+// nobody. The words are written in lower case, as they are compared.
+const languages = [
+  {
+    language: 'English',
+    months: `january february march april may june july august september october november
+      december`,
+    prose: `here here's heres my mine link links result results answer answers poll this see hi
+      hello hey dear thanks thank please sorry note ps nb the done new correction corrected`,
+    from: ['from'],
+    date: ['sent', 'date'],
+    other: `to cc bcc subject importance attachments priority sensitivity reply-to reply_to`,
+    original: ['original message'],
+    forwarded: ['forwarded message'],
+    begun: ['begin forwarded message'],
+    on: ['on'],
+    wrote: ['wrote'],
+    signatures: [
+      'sent from my iphone',
+      'sent from my ipad',
+      'get outlook for android',
+      'get outlook for ios',
+      'sent from outlook for android',
+      'sent from outlook for ios',
+    ],
+  },
+  {
+    language: 'German',
+    months: `januar|jänner februar märz april mai juni juli august september oktober november
+      dezember`,
+    prose: `hier mein meine meinen meins ergebnis ergebnisse antwort antworten umfrage hallo liebe
+      lieber danke siehe das ist ich und korrektur korrigiert neu neue neuer richtig`,
+    from: ['von'],
+    date: ['gesendet', 'datum'],
+    other: `an kopie blindkopie betreff wichtigkeit anlagen priorität antwort_an`,
+    original: ['ursprüngliche nachricht', 'original-nachricht', 'original nachricht'],
+    forwarded: ['weitergeleitete nachricht'],
+    begun: ['anfang der weitergeleiteten nachricht'],
+    on: ['am'],
+    writes: ['schrieb'],
+    signatures: [
+      'von meinem iphone gesendet',
+      'von meinem ipad gesendet',
+      'von outlook für android gesendet',
+      'von outlook für ios gesendet',
+      'outlook für android herunterladen',
+      'outlook für ios beziehen',
+    ],
+  },
+  {
+    language: 'French',
+    months: `janvier février mars avril mai juin juillet août septembre octobre novembre décembre`,
+    prose: `voici voilà mien mienne lien résultat résultats réponse réponses bonjour salut merci`,
+    from: ['de'],
+    date: ['envoyé', 'date'],
+    other: `à cc objet importance pièces_jointes`,
+    original: ["message d'origine"],
+    forwarded: ['message transféré'],
+    begun: ['début du message réexpédié'],
+    on: ['le'],
+    wrote: ['a écrit'],
+    signatures: [
+      'envoyé de mon iphone',
+      'obtenir outlook pour android',
+      'télécharger outlook pour android',
+      'envoyé à partir de outlook pour android',
+    ],
+  },
+  {
+    language: 'Spanish',
+    months: `enero febrero marzo abril mayo junio julio agosto septiembre|setiembre octubre
+      noviembre diciembre`,
+    prose: `aquí aqui mío mía enlace resultado resultados respuesta respuestas hola gracias`,
+    from: ['de'],
+    date: ['enviado', 'fecha'],
+    other: `para cc asunto importancia datos_adjuntos`,
+    original: ['mensaje original'],
+    forwarded: ['mensaje reenviado'],
+    begun: ['inicio del mensaje reenviado'],
+    on: ['el'],
+    wrote: ['escribió'],
+    signatures: [
+      'enviado desde mi iphone',
+      'obtener outlook para android',
+      'obtener outlook para ios',
+    ],
+  },
+  {
+    language: 'Italian',
+    months: `gennaio febbraio marzo aprile maggio giugno luglio agosto settembre ottobre novembre
+      dicembre`,
+    prose: `ecco mio mia miei risultato risultati risposta risposte ciao grazie questo`,
+    from: ['da'],
+    date: ['inviato', 'data'],
+    other: `a cc oggetto priorità allegati`,
+    original: ['messaggio originale'],
+    forwarded: ['messaggio inoltrato'],
+    begun: ['inizio messaggio inoltrato'],
+    on: ['il giorno', 'il'],
+    wrote: ['ha scritto'],
+    signatures: ['inviato da iphone', 'scarica outlook per android', 'scarica outlook per ios'],
+  },
+  {
+    language: 'Dutch',
+    months: `januari februari maart|mrt april mei juni juli augustus september oktober november
+      december`,
+    prose: `mijn mijne resultaat resultaten antwoord antwoorden hoi dank dit`,
+    from: ['van'],
+    date: ['verzonden', 'verstuurd', 'datum'],
+    other: `aan cc onderwerp urgentie bijlagen`,
+    original: ['oorspronkelijk bericht'],
+    forwarded: ['doorgestuurd bericht'],
+    begun: ['begin doorgestuurd bericht'],
+    on: ['op'],
+    writes: ['schreef'],
+    wrote: ['het volgende geschreven'], // Apple Mail's: Op … heeft Ana Lima het volgende geschreven:
+    by: ['heeft'],
+    signatures: [
+      'verzonden vanaf mijn iphone',
+      'outlook voor android downloaden',
+      'outlook voor ios downloaden',
+    ],
+  },
+  {
+    language: 'Swedish',
+    from: ['från'],
+    date: ['skickat'],
+    other: `till kopia ämne`,
+    on: ['den'],
+    wrote: ['skrev'],
+  },
+  {
+    language: 'Danish and Norwegian',
+    from: ['fra'],
+    date: ['sendt'],
+    other: `til emne`,
+    on: ['den'],
+    wrote: ['skrev'],
+  },
+  {
+    language: 'Polish',
+    from: ['od'],
+    date: ['wysłano'],
+    other: `do dw temat`,
+    on: ['dnia'],
+    wrote: ['napisał'],
+  },
 ];
+// A record's words: a list as it is, or a text of words apart, where _ stands for a space
+// within one entry and | between a month's names.
+const words = (list) =>
+  Array.isArray(list)
+    ? list
+    : (list ?? '')
+        .split(/\s+/)
+        .filter(Boolean)
+        .map((w) => w.replaceAll('_', ' '));
+const every = (field) => languages.flatMap((l) => words(l[field]));
+// Words as alternatives of a pattern, the longest first, so that "il giorno" is met before "il".
+const either = (list) =>
+  [...list]
+    .sort((x, y) => y.length - x.length)
+    .map((w) => w.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'))
+    .join('|');
+
+// The months in every language: each month's names, January first.
+const months = Array.from({ length: 12 }, (_, k) =>
+  languages.flatMap((l) => (l.months ? words(l.months)[k].split('|') : [])),
+);
 // A month's number from its name or its first three letters or more, in any of them.
 function month(word) {
   const w = word.toLowerCase();
@@ -114,22 +276,26 @@ export function moment(text) {
   return { ms, end: Math.max(end, d.end) };
 }
 
-// The words that a sentence before a link has and a name has not, in those languages: "Hier mein
-// Link: …", "Hi, mine: …" and "Meins: …" are prose, not a sender.
-const prose = new Set(
-  `here here's heres my mine link links result results answer answers poll this see hi hello hey
-  dear thanks thank please sorry note ps nb the done new correction corrected
-  hier mein meine meinen meins ergebnis ergebnisse antwort antworten umfrage hallo liebe lieber
-  danke siehe das ist ich und korrektur korrigiert neu neue neuer richtig
-  voici voilà mien mienne lien résultat résultats réponse réponses bonjour salut merci
-  aquí aqui mío mía enlace resultado resultados respuesta respuestas hola gracias
-  ecco mio mia miei risultato risultati risposta risposte ciao grazie questo
-  mijn mijne resultaat resultaten antwoord antwoorden hoi dank dit`.split(/\s+/),
-);
+// The words that a sentence before a link has and a name has not: "Hier mein Link: …", "Hi,
+// mine: …" and "Meins: …" are prose, not a sender.
+const prose = new Set(every('prose'));
 // Whether a text could be a sender's name: a few words, none of them prose.
+// A text without what `drop` matches of its characters at its start and its end: a trim by
+// hand, as a pattern that would do it takes time growing with the square of a long run of them
+// that ends elsewhere.
+function cut(text, drop) {
+  let [start, end] = [0, text.length];
+  while (start < end && drop.test(text[start])) start++;
+  while (end > start && drop.test(text[end - 1])) end--;
+  return text.slice(start, end);
+}
+const punctuation = /\p{P}/u;
+const commas = /[\s,]/;
+const opening = /[\s(]/;
+
 export function namelike(text) {
   const words = text.split(/\s+/).filter(Boolean);
-  const bare = (w) => w.toLowerCase().replace(/^\p{P}+|\p{P}+$/gu, '');
+  const bare = (w) => cut(w.toLowerCase(), punctuation);
   return words.length > 0 && words.length <= 6 && !words.some((w) => prose.has(bare(w)));
 }
 
@@ -139,13 +305,13 @@ export function namelike(text) {
 function mailer(field) {
   if (!field || field.includes('#answers=') || /https?:\/\//i.test(field)) return null;
   const at =
-    /<([^<>\s@]+@[^<>\s]+)>/.exec(field) ??
+    /<\s?([^<>\s@]+@[^<>\s]+)\s?>/.exec(field) ??
     /\[mailto:([^\]\s]+)\]/i.exec(field) ??
-    /\(([^()\s@]+@[^()\s]+)\)/.exec(field);
+    /\(\s?([^()\s@]+@[^()\s]+)\s?\)/.exec(field);
   const alone = /^[^\s@<>"]+@[^\s@<>"]+$/.test(field);
   const mail = at ? at[1] : alone ? field : null;
   let name = at ? field.slice(0, at.index) : alone ? '' : field;
-  name = name.replace(/[\s(]+$/, '').trim();
+  name = cut(cut(name, opening), commas); // "Ana Lima (" before "<ana@…>)", and its spaces
   if (name.startsWith('"')) {
     let unquoted = '';
     for (let k = 1; k < name.length && name[k] !== '"'; k++) {
@@ -159,45 +325,35 @@ function mailer(field) {
   return { name: whole(name || mail), mail: mail && whole(mail).toLowerCase() };
 }
 
-// The header lines of a mail as mail programs write them, in those languages: the sender's, the
-// date's, and the rest, which name no sender.
-const fromkeys = new Set(['from', 'von', 'de', 'da', 'van', 'från', 'fra', 'od']);
-const datekeys = new Set(
-  `sent date gesendet datum envoyé enviado fecha inviato data verzonden verstuurd skickat sendt
-  wysłano`.split(/\s+/),
-);
-const otherkeys = new Set([
-  ...`to cc bcc subject importance attachments priority sensitivity an kopie blindkopie betreff
-  wichtigkeit anlagen priorität à a objet para asunto importancia oggetto priorità allegati aan
-  onderwerp urgentie bijlagen ämne till kopia emne til temat do dw`.split(/\s+/),
-  ...['reply-to', 'reply to', 'antwort an', 'pièces jointes', 'datos adjuntos'],
-]);
+// The header lines of a mail as mail programs write them: the sender's, the date's, and the
+// rest, which name no sender.
+const fromkeys = new Set(every('from'));
+const datekeys = new Set(every('date'));
+const otherkeys = new Set(every('other'));
 const header = /^(\p{L}[\p{L} -]{0,23}?)\s?:(?:\s(.*))?$/u;
 
 // The lines that end a mail and begin one that it quotes (replies) or forwards beneath it.
 const separators = [
-  {
-    line: /^-{2,}\s?(?:original message|ursprüngliche nachricht|message d'origine|mensaje original|messaggio originale|oorspronkelijk bericht)\s?-{2,}$/i,
-    quoted: true,
-  },
+  { line: new RegExp(`^-{2,}\\s?(?:${either(every('original'))})\\s?-{2,}$`, 'i'), quoted: true },
   { line: /^_{8,}$/, quoted: true }, // Outlook's rule above the mail replied to
   {
-    line: /^-{2,}\s?(?:forwarded message|weitergeleitete nachricht|message transféré|mensaje reenviado|messaggio inoltrato|doorgestuurd bericht)\s?-{2,}$/i,
+    line: new RegExp(`^-{2,}\\s?(?:${either(every('forwarded'))})\\s?-{2,}$`, 'i'),
     quoted: false,
   },
-  {
-    line: /^(?:begin forwarded message|anfang der weitergeleiteten nachricht|début du message réexpédié|inicio del mensaje reenviado|inizio messaggio inoltrato|begin doorgestuurd bericht)\s?:$/i,
-    quoted: false,
-  },
+  { line: new RegExp(`^(?:${either(every('begun'))})\\s?:$`, 'i'), quoted: false },
 ];
+
+// The signatures that mobile mail programs put under a message.
+const signatures = new Set(every('signatures'));
 
 // The line above a reply's quote, in those languages: "On Thu, 24 Dec 2026 at 10:19, Ana Lima
 // <ana@…> wrote:", "Am 24.12.2026 um 10:19 schrieb Ana Lima:", "Le … à 10:19, Ana Lima a écrit
 // :", "El … escribió:", "Il giorno … ha scritto:", "Op … schreef Ana Lima:", or "Ana Lima
 // wrote:". Its author, with their address where it gives one, and the date; or null.
-const openers = /^(?:on|am|le|el|il giorno|il|op|den|dnia)\s/i;
-const lastverb = /\s(?:wrote|a écrit|escribió|ha scritto|skrev|napisał)\s?:$/i;
-const midverb = /\s(?:schrieb|schreef)\s/i;
+const openers = new RegExp(`^(?:${either(every('on'))})\\s`, 'i');
+const lastverb = new RegExp(`\\s(?:${either(every('wrote'))})\\s?:$`, 'i');
+const byword = new RegExp(`^(?:${either(every('by'))})\\s`, 'i');
+const midverb = new RegExp(`\\s(?:${either(every('writes'))})\\s`, 'i');
 export function attribution(line) {
   if (!line.endsWith(':') || line.length > 1000) return null;
   const leadin = openers.exec(line);
@@ -215,7 +371,8 @@ export function attribution(line) {
     date = moment(leadin ? head : tail)?.ms ?? null;
     author = leadin ? tail : head;
   } else return null;
-  author = author.replace(/^[\s,]+|[\s,]+$/g, '').replace(/\s+(?:am|um|on)$/i, '');
+  author = cut(author, commas).replace(byword, '');
+  author = cut(author.replace(/(?:^|\s)(?:am|um|on)$/i, ''), commas);
   const who = mailer(author);
   return who ? { ...who, date } : null;
 }
@@ -231,23 +388,29 @@ const zoomed = (head) => head.slice(0, /(?<=\S)\s+to\s/i.exec(head)?.index ?? he
 const chats = [
   // WhatsApp on an iPhone: [24/12/2026, 10:19:22] Name: text
   { begins: new RegExp(`^\\[(?<stamp>${date},? ${time})\\] ?(?:(?<name>[^:]*): )?`), name: trim },
-  // WhatsApp on Android: 24/12/2026, 10:19 - Name: text
-  { begins: new RegExp(`^(?<stamp>${date},? ${time}) - (?:(?<name>[^:]*): )?`), name: trim },
+  // WhatsApp on Android, as its export writes the stamp in each language: 24/12/2026, 10:19 -
+  // Name: text; 24.12.26, 10:19; 24/12/2026 à 10:19 (French); 24/12/26, 10:19 a. m. (Spanish);
+  // 24-12-2026 10:19 (Dutch). Best knowledge of its exports, from what schools have pasted.
+  {
+    begins: new RegExp(`^(?<stamp>${date}(?:,| à)? ${time}) - (?:(?<name>[^:]*): )?`),
+    name: trim,
+  },
   // Zoom: 10:15:03 From Name to Everyone: text, and before, 10:15:03<TAB> From  Name : text
   { begins: new RegExp(`^(?<stamp>${time})\\s+From\\s(?<name>[^:]*):\\s`, 'i'), name: zoomed },
   // Teams: [10:19 • 24/12/2026] Name: with the text below; and other chats that stamp the time
   // in brackets: [09:01] Name: text
   {
-    begins: /^\[(?<stamp>[^\]]*\d[:.]\d\d[^\]]*)\] ?(?<name>[^:]+):(?:\s|$)/,
+    begins: /^\[(?<stamp>[^\]]{0,48})\] ?(?<name>[^:]+):(?:\s|$)/,
+    stamped: /\d[:.]\d\d/,
     name: trim,
   },
 ];
 
 // A line that begins a chat's message, and its sender; or null.
 function chat(line) {
-  for (const { begins, name } of chats) {
+  for (const { begins, stamped, name } of chats) {
     const m = begins.exec(line);
-    if (!m) continue;
+    if (!m || (stamped && !stamped.test(m.groups.stamp))) continue;
     const who = m.groups.name === undefined ? '' : name(m.groups.name);
     return { name: who ? whole(who) : null, date: moment(m.groups.stamp)?.ms ?? null };
   }
@@ -277,12 +440,22 @@ function stampline(line) {
 // A message as most others write it, and as a teacher types it: Name: text.
 const plain = /^([^:#/<>\s][^:#/<>]*):\s/;
 
-// Each line of a text, without its line end, whichever it is: LF, CR LF, CR alone, U+2028,
-// U+2029 or U+0085. Blank lines, which mean nothing in any layout, are passed over many at once.
+// A line of a teacher's list: Name - link, Name – link, Name — link or Name<Tab>link; the name,
+// or null.
+function listed(line) {
+  const gap = /\t| [-–—] /.exec(line.slice(0, 200));
+  if (!gap?.index) return null;
+  const [name, rest] = [line.slice(0, gap.index).trim(), line.slice(gap.index + gap[0].length)];
+  if (!/^\s{0,3}\S*(?:#answers=|%23answers%3D)/i.test(rest)) return null;
+  return !/[:#/<>]/.test(name) && namelike(name) ? name : null;
+}
+
+// Each line of a text, without its line end, whichever it is: LF, CR LF, CR alone, vertical tab,
+// form feed, U+2028, U+2029 or U+0085. Blank lines, which mean nothing in any layout, are passed over many at once.
 // Blank lines and line ends are looked for a stretch at a time, with an empty line given between
 // stretches, for the reader's turn.
-const linebreak = /[\n\r\u2028\u2029\u0085]/;
-const blanks = /^[\n\r\u2028\u2029\u0085]+/;
+const linebreak = /[\n\v\f\r\u2028\u2029\u0085]/;
+const blanks = /^[\n\v\f\r\u2028\u2029\u0085]+/;
 const stretch = 64 * 1024;
 function* lines(text) {
   let at = 0;
@@ -391,6 +564,9 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
   let quoting = false; // whether the next mail is one that a reply quotes
   let nameline = null; // the line before, where it could name the message that a stamp begins
   let opening = null; // the line before, where it could begin an attribution that wraps
+  let headed = false; // whether the line before was a mail's header or the line above a mail
+  let dated = null; // a date header's moment that came before its mail's sender's header
+  let attributed = null; // a reply's attribution inside a quote, for the lines after it there
   let deepest = 0;
   let count = 0;
   for (const raw of lines(text)) {
@@ -412,8 +588,12 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
     const begin = (sender) => {
       within[depth] = { ...nobody, how: depth ? 'q' : '', ...sender };
     };
-    const [before, wrapping] = [nameline, opening];
-    nameline = opening = null;
+    const [before, wrapping, heading, author] = [nameline, opening, headed, attributed];
+    nameline = opening = attributed = null;
+    headed = false;
+    // Apple Mail's attribution stands inside the quote it names: the quote's lines after it at
+    // its own depth are its author's.
+    if (author?.depth === depth) begin(author.sender);
     const quoted = (wrapping && attribution(`${wrapping} ${line}`)) || attribution(line);
     const key = header.exec(line);
     const label = key?.[1].toLowerCase();
@@ -422,15 +602,26 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
     if ((found = separators.find((s) => s.line.test(line)))) {
       begin({});
       quoting = found.quoted;
+      headed = true;
     } else if (quoted) {
-      within[depth + 1] = { ...nobody, ...quoted, how: 'q', kind: 'mail' };
+      const sender = { ...nobody, ...quoted, how: 'q', kind: 'mail' };
+      within[depth + 1] = sender;
+      if (depth) attributed = { depth, sender: { ...sender } };
     } else if (key && fromkeys.has(label) && (found = mailer(field))) {
-      begin({ ...found, how: quoting || depth ? 'q' : '', kind: 'mail' });
+      // Its date, where a webmail (GMX, WEB.DE) wrote it above the sender
+      begin({ ...found, date: dated, how: quoting || depth ? 'q' : '', kind: 'mail' });
       quoting = false;
+      headed = true;
+      dated = null;
     } else if (key && datekeys.has(label)) {
-      if (message.kind === 'mail') message.date = moment(field)?.ms ?? null;
+      const when = moment(field)?.ms ?? null;
+      if (heading && message.kind === 'mail') message.date = when;
+      else dated = when;
+      headed = true;
     } else if (key && otherkeys.has(label)) {
-      // a header that names no sender
+      headed = true; // a header that names no sender
+    } else if (signatures.has(line.toLowerCase())) {
+      // a mobile program's signature, which names nobody
     } else if ((found = chat(line))) {
       begin({ ...found, kind: 'chat' });
     } else if (before && stampline(line)) {
@@ -441,11 +632,14 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
       if (holds || message.kind === 'none' || message.kind === 'words') {
         begin({ name: whole(found[1].trim()), how: 'w', kind: 'words' });
       }
+    } else if ((found = listed(line))) {
+      begin({ name: whole(found), how: 'w', kind: 'words' });
     } else if (!holds && openers.test(line) && day(line)) {
       opening = line;
     } else if (!holds && !line.includes(':') && namelike(line)) {
       nameline = line;
     }
+    if (!headed) dated = null;
     yield* inline(body, within[depth] ?? message);
     yield* unread(body, seen);
   }

@@ -16,12 +16,13 @@ import { fc } from './arbitrary.mjs';
 process.env.TZ = 'Europe/Berlin'; // the school's, and its teacher's laptop's
 
 const page = 'https://schule.example/7b/agepoll-1.0.html';
-const [A, B, C, D, E] = [
+const [A, B, C, D, E, F] = [
   ranked,
   contradiction,
   'y'.repeat(20),
   'n'.repeat(20),
   'ynynnynynynyynnyynny',
+  'nynyyynnnynnyynnnyyn',
 ];
 // A link as the page writes it: of an earlier page without a name or a time, or of this one.
 const old = (letters) => `${page}#answers=${letters}`;
@@ -413,6 +414,150 @@ const pastes = [
     ],
     said: '2 students.',
   },
+  // WhatsApp's Android exports, the stamp as each language writes it, with the narrow no-break
+  // space it puts before a.m. (best knowledge of its exports, from pastes that schools sent).
+  {
+    name: 'WhatsApp on Android in French, Spanish, Dutch, Italian and German',
+    paste: [
+      `03/01/2027 à 09:12 - Ana Lima: ${old(A)}`,
+      `3/1/27, 9:13\u202fa. m. - Ben Okafor: ${old(B)}`,
+      `03-01-2027 09:14 - Cem Yilmaz: ${old(C)}`,
+      `03/01/27, 09:15 - Dan Weiss: ${old(D)}`,
+      `03.01.27, 09:16 - +49 170 1234567: ${old(E)}`,
+    ].join('\n'),
+    students: [
+      ['Ana Lima', A],
+      ['Ben Okafor', B],
+      ['Cem Yilmaz', C],
+      ['Dan Weiss', D],
+      ['+49 170 1234567', E],
+    ],
+  },
+  {
+    name: "WhatsApp Web's copied lines: a saved name, and a phone number",
+    paste: `[09:12, 3.1.2027] Ana Lima: ${old(A)}\n[09:13, 3.1.2027] +49 171 7654321: ${old(B)}`,
+    students: [
+      ['Ana Lima', A],
+      ['+49 171 7654321', B],
+    ],
+  },
+  {
+    name: 'GMX and WEB.DE: the date above the sender, the mail replied to beneath its block',
+    paste: [
+      'Gesendet: Sonntag, 03. Januar 2027 um 09:12 Uhr',
+      'Von: "Ana Lima" <ana.lima@gmx.de>',
+      'An: kurz@schule.example',
+      'Betreff: Aw: Umfrage',
+      '',
+      `Hallo, jetzt richtig: ${old(A)}`,
+      '',
+      '-------- Original-Nachricht --------',
+      'Gesendet: Sonntag, 03. Januar 2027 um 09:10 Uhr',
+      'Von: "Ana Lima" <ana.lima@gmx.de>',
+      'An: kurz@schule.example',
+      'Betreff: Umfrage',
+      '',
+      old(B),
+    ].join('\n'),
+    students: [['Ana Lima', A]],
+  },
+  {
+    name: "a mobile program's signature names nobody, though a time stands under it",
+    paste: `Von: Ben Okafor <ben@schule.example>\n\n${old(B)}\n\nVon Outlook für Android gesendet\n09:20\n${old(C)}`,
+    students: [
+      ['Ben Okafor', B],
+      [null, C],
+    ],
+  },
+  {
+    name: "Gmail's attributions wrapped before the address, in English and Spanish",
+    paste: [
+      'On Sun, Jan 3, 2027 at 9:12 AM Ana Lima <',
+      'ana.lima@gmail.com> wrote:',
+      `> ${old(A)}`,
+      '',
+      'El dom, 3 ene 2027 a las 9:14, Ben Okafor (<',
+      'ben.okafor@gmail.com>) escribió:',
+      `> ${old(B)}`,
+    ].join('\n'),
+    students: [
+      ['Ana Lima', A],
+      ['Ben Okafor', B],
+    ],
+  },
+  {
+    name: 'a reply attribution in each language gives its quote to its author',
+    paste: [
+      `On Sun, 3 Jan 2027 at 09:12, Ana Lima <ana@x.org> wrote:\n> ${old(A)}`,
+      `Am 03.01.2027 um 09:12 schrieb Ben Okafor <ben@x.org>:\n> ${old(B)}`,
+      `Le dim. 3 janv. 2027 à 09:12, Cleo Martin <cleo@x.org> a écrit :\n> ${old(C)}`,
+      `El dom, 3 ene 2027 a las 9:12, Dario Ruiz (<dario@x.org>) escribió:\n> ${old(D)}`,
+      `Il giorno dom 3 gen 2027 alle ore 09:12 Elena Neri <elena@x.org> ha scritto:\n> ${old(E)}`,
+      `Op zo 3 jan 2027 om 09:12 schreef Femke de Vries <femke@x.org>:\n> ${old(F)}`,
+    ].join('\n\n'),
+    students: [
+      ['Ana Lima', A],
+      ['Ben Okafor', B],
+      ['Cleo Martin', C],
+      ['Dario Ruiz', D],
+      ['Elena Neri', E],
+      ['Femke de Vries', F],
+    ],
+  },
+  {
+    name: "Apple Mail's attributions inside the quote, in Italian and Dutch, the quoted link seen before",
+    paste: [
+      `03/01/2027 à 09:10 - Elena Neri: ${old(E)}`,
+      '',
+      'Grazie!',
+      '> Il giorno 3 gen 2027, alle ore 09:10, Elena Neri <elena@x.org> ha scritto:',
+      '> ',
+      `> ${old(E)}`,
+      '',
+      'Dank je!',
+      '> Op 3 jan. 2027 om 09:11 heeft Femke de Vries <femke@x.org> het volgende geschreven:',
+      '>',
+      `> ${old(F)}`,
+    ].join('\n'),
+    students: [
+      ['Elena Neri', E],
+      ['Femke de Vries', F],
+    ],
+  },
+  {
+    name: "a teacher's typed list: a hyphen, a dash, a tab and a colon",
+    paste: [
+      `Ana Lima - ${old(A)}`,
+      `Ben Okafor – ${old(B)}`,
+      `Cem Yilmaz\t${old(C)}`,
+      `Dan Weiss: ${old(D)}`,
+    ].join('\n'),
+    students: [
+      ['Ana Lima', A],
+      ['Ben Okafor', B],
+      ['Cem Yilmaz', C],
+      ['Dan Weiss', D],
+    ],
+  },
+  {
+    name: '12 PM is noon and 12 AM midnight: the later counts, pasted first',
+    paste: [
+      `[03/01/2027, 12:01:00 PM] Ana Lima: ${old(B)}`,
+      `[03/01/2027, 12:05:00 AM] Ana Lima: ${old(A)}`,
+    ].join('\n'),
+    students: [['Ana Lima', B]],
+  },
+  {
+    name: 'a link in a layout that the page does not know counts without a name, and is said',
+    paste: [`24/12/2026, 10:19 - Ana Lima: mine`, old(A), 'Ben Okafor 10:21', old(B)].join('\n'),
+    students: [
+      ['Ana Lima', A],
+      [null, B],
+    ],
+    said:
+      '2 students. A link stood in a message whose sender the page could not tell, and each ' +
+      "counts without a sender's name.",
+  },
 ];
 
 // The same pastes with each line end that programs write.
@@ -422,6 +567,8 @@ const ends = [
   ['U+2028', '\u2028'],
   ['U+2029', '\u2029'],
   ['U+0085', '\u0085'],
+  ['vertical tab', '\v'],
+  ['form feed', '\f'],
 ];
 
 test('each paste gives the class that answered', async () => {
@@ -445,7 +592,8 @@ test('each paste the same with every line end', async () => {
 test('every paste of the table together, one after another, gives every class at once', async () => {
   // Each case's students, and their mails' addresses, with a name of their own, so that no two
   // cases share a student; the cases whose links name their students by themselves left out.
-  const students = /\b(Ana Lima|Ben Okafor|Lima, Ana|Cem Yilmaz|Yilmaz, Cem)\b/g;
+  const students =
+    /\b(Ana Lima|Ben Okafor|Lima, Ana|Cem Yilmaz|Yilmaz, Cem|Dan Weiss|Elena Neri|Femke de Vries)\b/g;
   const cases = pastes
     .filter((c) => !/&name=|%26name%3D/.test(c.paste) && c.students.every(([name]) => name))
     .map((c, k) => ({
