@@ -513,17 +513,19 @@ const head = 128 * 1024;
 // kind of message it is: 'none' (before any message), 'mail', 'chat' or 'words'.
 const nobody = { name: null, mail: null, date: null, how: '', kind: 'none' };
 
-// The links in one line, with their sender; a null now and then. A message that names its
-// sender gives them its first link, and every copy of it: a further link in it may stand in a
-// message of a layout that the page does not know, and counts `how` 'u', unplaced, with no sender.
-function* inline(body, message) {
+// The links in one line, the `count`th, with their sender; a null now and then. A message that
+// names its sender gives them the links of the line that holds its first, and every copy of
+// them: a link on a later line may stand in a message of a layout that the page does not know,
+// and comes with no sender, rather than as the sender's; where it does not name its student
+// either, it counts `how` 'u', unplaced.
+function* inline(body, message, count) {
   const student = (text) => {
     const { raw, own, at } = linked(trimmed(text));
     const { name, mail, date, how } = message;
     if (name === null && mail === null) return { raw, own, at, name, mail, date, how };
-    message.first ??= written({ raw, own, at });
-    if (message.first !== written({ raw, own, at })) {
-      return { raw, own, at, name: null, mail: null, date: null, how: 'u' };
+    message.first ??= { line: count, link: written({ raw, own, at }) };
+    if (message.first.line !== count && message.first.link !== written({ raw, own, at })) {
+      return { raw, own, at, name: null, mail: null, date: null, how: own ? '' : 'u' };
     }
     return { raw, own, at, name, mail, date, how };
   };
@@ -640,7 +642,7 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
       nameline = line;
     }
     if (!headed) dated = null;
-    yield* inline(body, within[depth] ?? message);
+    yield* inline(body, within[depth] ?? message, count);
     yield* unread(body, seen);
   }
 }

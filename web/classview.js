@@ -83,7 +83,10 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
       const by = sentby(run);
       if (by) {
         const sender = Object.assign(document.createElement('span'), { className: 'sender' });
-        sender.append(', sent by ', Object.assign(document.createElement('bdi'), { textContent: by }));
+        sender.append(
+          ', sent by ',
+          Object.assign(document.createElement('bdi'), { textContent: by }),
+        );
         li.append(sender);
       }
       li.append(' ');

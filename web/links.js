@@ -67,8 +67,7 @@ export function linked(text) {
   for (const part of rest) {
     if (part.startsWith('name=')) {
       own = unturned(whole(decoded(part.slice(5)) ?? '')).trim() || null;
-    }
-    else if (part.startsWith('at=')) at = unstamp(part.slice(3));
+    } else if (part.startsWith('at=')) at = unstamp(part.slice(3));
   }
   return { raw, own, at };
 }

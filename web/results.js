@@ -99,7 +99,8 @@ export function results(section, { shared, sign }) {
     offered = kept?.trim() && !name ? kept : null;
     offer.hidden = !offered;
     const asking = offered ? `Are you ${offered}? Put this name in the link` : '';
-    if (offer.firstElementChild.textContent !== asking) offer.firstElementChild.textContent = asking;
+    if (offer.firstElementChild.textContent !== asking)
+      offer.firstElementChild.textContent = asking;
 
     if (href !== showing) link(href);
     if (poll.table === drawn) return;

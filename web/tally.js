@@ -42,8 +42,8 @@ export const sentby = (run) =>
 // Whose each link is: by its own name; else by its mail's address, which is one student with
 // each name that address was sent under; else by its sender's name. Null for a link that names
 // nobody, which counts alone. Links under one own name that came from two senders or more, none
-// of them the student themselves, may be two students who typed one name: each sender's are a
-// student of their own.
+// of them the student themselves nor a name read from words alone, may be two students who
+// typed one name: each sender's are a student of their own.
 function whose(runs) {
   const parent = new Map();
   const find = (k) => {
@@ -62,14 +62,14 @@ function whose(runs) {
   const senders = new Map(); // of each own name, the others who sent links under it
   for (const r of runs) {
     const [k, by] = [key(r), from(r)];
-    if (!r.own || by === null || by === k) continue;
+    if (!r.own || by === null || by === k || r.how === 'w') continue;
     if (!senders.has(k)) senders.set(k, new Set());
     senders.get(k).add(by);
   }
   return new Map(
     runs.map((r) => {
       const [k, by] = [key(r), from(r)];
-      const split = r.own && by !== null && by !== k && senders.get(k).size > 1;
+      const split = r.own && by !== null && by !== k && r.how !== 'w' && senders.get(k).size > 1;
       return [r, split ? `${k}\n${by}` : k];
     }),
   );

@@ -221,8 +221,9 @@ const chat = `[09:01] Anna: mine is ${pageurl()}#answers=${ranked} ok?
 [09:05] Finn: #answers=Y${ranked}\t#answers=
 `;
 const pasted = [ranked, contradiction, ranked, 'yyyy', yes, no, `%3Cimg%20src=x%3E${ranked}`];
-// The line of markup goes on with Eve's message, whose last link counts.
-const senders = ['Anna', 'Ben', 'Cleo', 'Dan', 'Eve', 'Eve', 'Eve', 'Finn', 'Finn'];
+// The line of markup stands in no layout that the page knows, after Eve's message: its link
+// counts without a sender, where Eve's later link on her own line counts.
+const senders = ['Anna', 'Ben', 'Cleo', 'Dan', 'Eve', 'Eve', '', 'Finn', 'Finn'];
 
 test('by a paste: the links among a chat log, and the address holds them', async (t) => {
   const page = await open(t);
@@ -230,23 +231,23 @@ test('by a paste: the links among a chat log, and the address holds them', async
   const got = await shown(page);
   held(got, {
     name: 'pasted',
-    strings: [ranked, contradiction, ranked, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
-    counted: [ranked, contradiction, ranked, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
+    strings: [ranked, contradiction, ranked, no, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
+    counted: [ranked, contradiction, ranked, no, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
     table: [
-      ['0', '1', '0.05', '0.975', '1 of 5 (20%)'],
-      ['1', '0.75', '0.2', '0.775', '1 of 5 (20%)'],
-      ['2', '0.5', '0.5', '0.5', '0 of 5 (0%)'],
-      ['3', '0.25', '0.75', '0.25', '0 of 5 (0%)'],
-      ['4', '0', '1', '0', '0 of 5 (0%)'],
+      ['0', '0.833', '0.042', '0.896', '2 of 6 (33%)'],
+      ['1', '0.667', '0.208', '0.729', '2 of 6 (33%)'],
+      ['2', '0.5', '0.5', '0.5', '0 of 6 (0%)'],
+      ['3', '0.333', '0.75', '0.292', '1 of 6 (17%)'],
+      ['4', '0.167', '1', '0.083', '1 of 6 (17%)'],
     ],
     status:
-      '5 students. 2 earlier links were replaced by a later one of the same student: Eve (2 ' +
-      'links). ' +
+      '6 students. An earlier link was replaced by a later one of the same student: Eve. A ' +
+      "link stood in a message whose sender the page could not tell, and each counts without a sender's name. " +
       '1 link with fewer than 20 answers was left out: Dan: 4 of 20 answers.',
   });
   assert.equal(
     got.hash,
-    `#class=${[...pasted, `Y${ranked}`, ''].join(',')}&names=${senders.join(',')}`,
+    `#class=${[...pasted, `Y${ranked}`, ''].join(',')}&names=${senders.join(',')}&read=${',,,,,,u,,'}`,
   );
   assert.equal(await page.focused(), 'class-title');
   assert.deepEqual(await page.errors(), []);
@@ -351,7 +352,8 @@ for (const c of huge) {
             text = '\n'.repeat(16 * 1024 * 1024) + students.join('\n');
           } else {
             text =
-              'x'.repeat(20 * 1024 * 1024) + students.map((s) => s.slice(s.indexOf('#'))).join(' ');
+              'x'.repeat(20 * 1024 * 1024) +
+              students.map((s, k) => `${s.slice(s.indexOf('#'))}&name=Ann${k}`).join(' ');
           }
           document.getElementById('gather').open = true;
           const data = new DataTransfer();
@@ -420,7 +422,9 @@ test('keys typed into the box are its own, never answers', async (t) => {
   assert.equal(await page.eval(() => document.getElementById('progress').value), 0);
 });
 
-const many = Array.from({ length: 1200 }, (_, k) => (k % 100 ? 'yyyy' : ranked));
+// Each link a sending of its own: a student's answers, then keys that the program passes over,
+// numbered.
+const many = Array.from({ length: 1200 }, (_, k) => `${k % 100 ? 'yyyy' : ranked}z${k}`);
 
 test('more than 1000 links: the first 1000, said so, by a paste and by the address', async (t) => {
   const page = await open(t);

@@ -284,10 +284,25 @@ test('a chat gathered by name, a student who sends twice counted once, and kept 
     (await students(page)).status,
     /2 links came under a name read from words alone, and each counts: Finn \(2 links\)\./,
   );
-  // The same link again is no more than one sending.
+  // The same link again is no more than one sending, and Add says it added nobody; a link
+  // without a name or a moment, pasted once more, neither.
   await paste(page, `12/24/26, 9:30 AM - Anna Berg, 7b: #answers=${no}`, '#more', '#add');
   await page.wait(() => document.getElementById('class-status').textContent.includes('again'));
-  assert.equal((await students(page)).listed.length, 7);
+  got = await students(page);
+  assert.equal(got.listed.length, 7);
+  assert.ok(!got.status.includes('Added:'), got.status);
+  await paste(page, `#answers=${ranked}\n#answers=${ranked}`, '#more', '#add');
+  await page.wait(() =>
+    document.getElementById('class-status').textContent.startsWith('Added: 1 link'),
+  );
+  await paste(page, `#answers=${ranked}`, '#more', '#add');
+  await page.wait(() => document.getElementById('class-status').textContent.includes('already'));
+  got = await students(page);
+  assert.equal(got.listed.length, 8);
+  assert.match(
+    got.status,
+    /^\d+ students\. .*1 link that the class holds already was not added again\./,
+  );
   assert.deepEqual(await page.errors(), []);
 });
 
@@ -301,7 +316,7 @@ test('Add that brings a complete link takes its student off the left-out list', 
   await paste(page, `Gus: #answers=${contradiction}`, '#more', '#add');
   await page.wait(() => document.querySelectorAll('#students li').length === 2);
   const got = await students(page);
-  assert.equal(got.status, '2 students.');
+  assert.equal(got.status, 'Added: Gus. 2 students.');
   assert.deepEqual(got.listed, [
     ['Ivy', ranked],
     ['Gus', contradiction],
@@ -392,11 +407,13 @@ test('Download CSV: the class as a spreadsheet, held to the native program', asy
   const { name, bytes } = await downloaded(page, '#download');
   assert.equal(name, 'agepoll-class.csv');
   const [head, ...read] = parse(bytes, { bom: true });
-  assert.equal(head.length, 17);
+  assert.deepEqual(head.slice(0, 3), ['name', 'sent by', 'answers']);
+  assert.equal(head.length, 18);
   assert.deepEqual(
     read,
     wanted().map(([who, answers, ...degrees]) => [
       who === '=2+5 Mo' ? "'=2+5 Mo" : who, // a formula's apostrophe keeps it text
+      '', // each sent their own
       answers.replace(/^Y/, ''),
       ...degrees,
     ]),
@@ -410,12 +427,16 @@ test('Download spreadsheet: a workbook that LibreOffice opens in German, every d
   const { name, bytes } = await downloaded(page, '#download-xlsx');
   assert.equal(name, 'agepoll-class.xlsx');
   const [head, ...read] = workbook(bytes);
-  assert.equal(head.length, 17);
+  assert.equal(head.length, 18);
   assert.ok(head.every((c) => c.type === 'string'));
+  assert.equal(head[1].value, 'sent by');
+  // An empty text cell, as a reader may read it: empty, or a string of nothing.
+  const blank = (cell) => (cell.value === '' ? { type: 'string', value: '' } : cell);
   assert.deepEqual(
-    read,
+    read.map((row) => row.map(blank)),
     wanted().map(([who, answers, ...degrees]) => [
       { type: 'string', value: who },
+      { type: 'string', value: '' },
       { type: 'string', value: answers.replace(/^Y/, '') },
       ...degrees.map((d) => ({ type: 'float', value: Number(d) })),
     ]),
@@ -451,11 +472,13 @@ test("the page's own links, signed by the students who ran them here, pasted as 
     ['Ben Okafor', yes],
     ['Ana Lima', ranked],
   ]);
+  // Ana's link stands on a later line of Ben's mail than his own: it is Ana's by its own name,
+  // and whether Ben sent it or a message the page does not know, the page cannot tell.
   assert.deepEqual(
     await page.eval(() =>
       [...document.querySelectorAll('#students .sender')].map((s) => s.textContent),
     ),
-    [', sent by Ben Okafor'],
+    [],
   );
   assert.match(
     got.status,

@@ -91,7 +91,7 @@ test('every link in a paste, to the first space, comma, quote, angle bracket or 
       text: 'Cleo: \'#answers=yy\' and "#answers=nn"',
       found: [
         ['Cleo', 'yy'],
-        [null, 'nn'],
+        ['Cleo', 'nn'],
       ],
     },
     {

@@ -634,7 +634,9 @@ const name = fc
     minLength: 1,
     maxLength: 12,
   })
-  .filter((n) => /\p{L}/u.test(n) && !/[#\n\r]/.test(n));
+  // No @: a header that gives a name with one and no address reads it as the address, and a
+  // student's two addresses may be two students.
+  .filter((n) => /\p{L}/u.test(n) && !/[#@\n\r]/.test(n));
 const student = fc.record({
   name,
   sends: fc.array(
@@ -670,6 +672,6 @@ test('any class in any of these layouts gives back every student once, with thei
         assert.deepEqual([...got.students].sort(), [...want].sort());
       },
     ),
-    { numRuns: 150 },
+    { numRuns: 700 },
   );
 });
