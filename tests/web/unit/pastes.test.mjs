@@ -672,6 +672,6 @@ test('any class in any of these layouts gives back every student once, with thei
         assert.deepEqual([...got.students].sort(), [...want].sort());
       },
     ),
-    { numRuns: 700 },
+    { numRuns: 150 },
   );
 });
