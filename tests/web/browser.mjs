@@ -175,8 +175,10 @@ export async function paste(page, text, box = '#links', button = '#show-class') 
 }
 
 // Polls run here to their end, one after another, each a second or more after the last, and
-// each signed with the name that its student types over any offered: their links, `polls`
-// being each `[name, answers]`.
+// each signed with the name that its student types over any offered, or none where it is empty:
+// their links, `polls` being each `[name, answers]`. A name with what no keyboard types (the
+// marks that turn a text's direction) is put in as a phone's keyboard puts in a suggestion.
+const typeable = (name) => /^[\x20-\x7e\u00a0-\u024f]*$/u.test(name);
 export async function signedpolls(t, polls) {
   const links = [];
   for (const [name, answers] of polls) {
@@ -187,16 +189,24 @@ export async function signedpolls(t, polls) {
     await page.wait(() => !document.getElementById('results').hidden);
     await press(page, '#signer');
     await page.eval(() => document.getElementById('signer').select());
-    for (const key of name) await page.press(key);
+    if (typeable(name)) for (const key of name) await page.press(key);
+    else {
+      await page.eval((typed) => {
+        const signer = document.getElementById('signer');
+        signer.value = typed;
+        signer.dispatchEvent(new Event('input', { bubbles: true }));
+      }, name);
+    }
     links.push(
       await page.wait(
         (typed) => {
           const link = document.getElementById('written').value;
           const signed = /&name=([^&]*)/.exec(link)?.[1];
-          return signed && decodeURIComponent(signed) === typed && link;
+          const right = typed ? signed && decodeURIComponent(signed) === typed : !signed;
+          return right && link.includes('&at=') && link;
         },
         name,
-        `the link signed ${name}`,
+        `the link signed ${JSON.stringify(name)}`,
       ),
     );
     await page.close();

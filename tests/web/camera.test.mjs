@@ -9,9 +9,13 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { spawnSync } from 'node:child_process';
 import {
   contradiction,
+  downloaded,
   engine,
+  load,
+  native,
   network,
   no,
   open,
@@ -19,9 +23,11 @@ import {
   paste,
   press,
   ranked,
+  rows as printed,
   served,
   signedpolls,
   test,
+  workbook,
   yes,
 } from './browser.mjs';
 import { held, rows, standin, y4m } from './frames.mjs';
@@ -222,6 +228,122 @@ test('a class of thirty held up one by one stands as it answered', async (t) => 
   assert.equal(await ended(page), true);
   const sorted = (all) => [...all].sort((a, b) => a[0].localeCompare(b[0]));
   assert.deepEqual(sorted(await listed(page)), sorted(students));
+});
+
+// The page as the class's phones have it, served on the teacher's laptop: a student's link, as
+// their phone sent it.
+const phone = 'http://192.0.2.2:8000/agepoll-1.0.html';
+const onphone = (link) => `${phone}${link.slice(link.indexOf('#'))}`;
+
+const { parse } = await load('csv-parse/sync');
+const { default: sheetjs } = await load('xlsx');
+
+// The CSV as Python's csv module reads it, strictly, as R and pandas users do.
+function python(bytes) {
+  const script =
+    'import csv, io, json, sys\n' +
+    "text = io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8-sig', newline='')\n" +
+    'print(json.dumps(list(csv.reader(text, strict=True))))';
+  const run = spawnSync('python3', ['-c', script], { input: bytes });
+  assert.equal(run.status, 0, run.stderr?.toString() ?? String(run.error));
+  return JSON.parse(run.stdout.toString());
+}
+
+// Both files of the class shown, each read back by its readers: the CSV by a CSV parser and by
+// Python's strict reader, the workbook by SheetJS and by LibreOffice in German; each as rows of
+// text, the degrees as the program printed them.
+async function files(page) {
+  const csv = (await downloaded(page, '#download')).bytes;
+  const xlsx = (await downloaded(page, '#download-xlsx')).bytes;
+  const sheet = sheetjs.read(xlsx, { type: 'buffer' }).Sheets.Class;
+  return {
+    'csv-parse': parse(csv, { bom: true }),
+    python: python(csv),
+    SheetJS: sheetjs.utils
+      .sheet_to_json(sheet, { header: 1, raw: true, defval: '' })
+      .map((row) => row.map(String)),
+    LibreOffice: workbook(xlsx).map((row) =>
+      row.map((c) => (c.type === 'float' ? String(c.value) : c.value)),
+    ),
+  };
+}
+
+// The whole way, as a lesson goes it: four polls finished on the page, their names typed (one
+// with markup, one with the mark that turns a text around, one none), their links sent from the
+// class's phones as families send them, pasted, and one held up to the camera with another's
+// again; then both files, and again from the class's address: each the literal class.
+test('the whole way: each name typed on a phone to its row in both files, by paste and by camera', async (t) => {
+  const [ana, nameless, ben, ada] = (
+    await signedpolls(t, [
+      ['Ana Lima', ranked],
+      ['', contradiction],
+      ['<b>Ben</b> & "Co"', yes],
+      ['\u202eAda Ng', no],
+    ])
+  ).map(onphone);
+  const thread = [
+    `03/01/2027 à 09:12 - Mamá de Ana: ${ana}`,
+    '',
+    'Gesendet: Sonntag, 03. Januar 2027 um 09:14 Uhr',
+    'Von: "Cem Yilmaz" <cem.yilmaz@gmx.de>',
+    'Betreff: Umfrage',
+    '',
+    `Hier: ${nameless}`,
+    '',
+    `[09:15, 3.1.2027] +49 170 1234567: ${ben}`,
+  ].join('\r\n');
+  const codes = [ada, ana].map((text, k) => ({ text, ...placed[k], size: 240 }));
+  const page = await filmed(t, codes, { width: 640, height: 480, hold: 10, gap: 5 });
+  await paste(page, thread);
+  await page.wait(() => document.querySelectorAll('#students li').length === 3);
+  await press(page, '#class-scan');
+  await page.wait(
+    () =>
+      document.querySelectorAll('#students li').length === 4 &&
+      window.agepollSaid.some((s) => s === 'Ana Lima again: already in.'),
+    undefined,
+    "Ada's code read, and Ana's again",
+  );
+  await page.press('Escape');
+  await page.wait(() => !document.getElementById('scan').open, undefined, 'the scanner closed');
+  await page.wait(() => document.getElementById('class').dataset.drawn === '4');
+  const view = await page.eval(() =>
+    [...document.querySelectorAll('#students li')].map((li) => [
+      li.querySelector('.name')?.textContent ?? '',
+      li.querySelector('.sender')?.textContent ?? '',
+    ]),
+  );
+  assert.deepEqual(view, [
+    ['Ana Lima', ', sent by Mamá de Ana'],
+    ['Cem Yilmaz', ''],
+    ['<b>Ben</b> & "Co"', ', sent by +49 170 1234567'],
+    ['Ada Ng', ''],
+  ]);
+  const degrees = (answers) => printed(native(answers)).flatMap((r) => [r.x, r.y, r.projection]);
+  const head = ['name', 'sent by', 'answers'];
+  for (let k = 0; k < 5; k++)
+    head.push(`person ${k} old`, `person ${k} young`, `person ${k} projection`);
+  const want = [
+    head,
+    ['Ana Lima', 'Mamá de Ana', ranked, ...degrees(ranked)],
+    ['Cem Yilmaz', '', contradiction, ...degrees(contradiction)],
+    ['<b>Ben</b> & "Co"', '+49 170 1234567', yes, ...degrees(yes)],
+    ['Ada Ng', '', no, ...degrees(no)],
+  ];
+  // The CSV keeps a cell that begins as a formula would as text, by an apostrophe.
+  const ascsv = want.map((row) => row.map((cell) => (cell.startsWith('+') ? `'${cell}` : cell)));
+  const wanted = { 'csv-parse': ascsv, python: ascsv, SheetJS: want, LibreOffice: want };
+  const here = await page.eval(() => location.href);
+  for (const [reader, read] of Object.entries(await files(page))) {
+    assert.deepEqual(read, wanted[reader], `${reader}, the class as gathered`);
+  }
+  await page.close();
+  const again = await open(t, { url: here });
+  await again.wait(() => document.getElementById('class').dataset.drawn === '4');
+  for (const [reader, read] of Object.entries(await files(again))) {
+    assert.deepEqual(read, wanted[reader], `${reader}, the class from its address`);
+  }
+  assert.deepEqual(await again.errors(), []);
 });
 
 // Where the camera cannot be had, the scanner says why, and nothing is thrown.
