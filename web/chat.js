@@ -654,7 +654,8 @@ export const found = (text) => [...links(text)].filter(Boolean);
 // the first `seats` of those not already among `known` (the students that a class holds), and
 // how many there were (`of`), with what the paste held that was no link of the page (`seen`,
 // and `again`, links that the class holds already). A link seen again, quoted, forwarded or
-// pasted twice, stands where it was first seen, named by the first copy that names its sender.
+// pasted twice, stands where it was first seen, named by the first copy that names its sender
+// where it does not name its student itself.
 export async function read(text, known = [], seats = Infinity) {
   const breathe = slices();
   const seen = { lines: 0, addresses: 0, wrapped: 0, again: 0 };
@@ -674,7 +675,7 @@ export async function read(text, known = [], seats = Infinity) {
     if (student) {
       const was = first(student);
       if (was && held.has(was)) seen.again++;
-      else if (was && !was.name && student.name) Object.assign(was, sender(student));
+      else if (was && !was.name && !was.own && student.name) Object.assign(was, sender(student));
       else if (!was) {
         sendings.set(sending(student), student);
         if (!copies.has(written(student))) copies.set(written(student), student);

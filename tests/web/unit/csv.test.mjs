@@ -6,6 +6,7 @@ import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import { csv, csvname } from '../../../web/csv.js';
 import { whole } from '../../../web/links.js';
+import { sentby, shown, tally } from '../../../web/tally.js';
 import { load } from '../driver.mjs';
 import { fc, text as anytext } from './arbitrary.mjs';
 import { contradiction, native, ranked, rows } from '../native.mjs';
@@ -81,7 +82,10 @@ const whose = [
   [{ own: 'Lucía', name: 'Mamá de Lucía' }, ['Lucía', 'Mamá de Lucía']],
   [{ own: null, name: 'Ben Kurz' }, ['Ben Kurz', '']],
   [{ own: 'Ana Lima', name: 'ANA  LIMA' }, ['Ana Lima', '']],
-  [{ own: 'Ana', name: 'ana@school.example', mail: 'ana@school.example' }, ['Ana', 'ana@school.example']],
+  [
+    { own: 'Ana', name: 'ana@school.example', mail: 'ana@school.example' },
+    ['Ana', 'ana@school.example'],
+  ],
   [{ own: 'Ana', name: 'Ana', mail: 'ana@school.example' }, ['Ana', '']],
   [{ own: 'Eva', name: null }, ['Eva', '']],
   [{ own: null, name: null }, ['', '']],
@@ -179,4 +183,40 @@ test("names with every line end, read back by Python's strict csv reader", (t) =
     names.map(([, cell]) => cell),
   );
   assert.ok(read.every((row) => row.length === 18));
+});
+
+// Any class, its links with or without their own names, moments, senders and mail addresses,
+// read from words or quoted: the file's rows are the students the view lists, each by the name
+// it shows them by and with the sender it shows beside, in its order.
+test("any class's file holds the view's students, by the names the view shows", () => {
+  const table = student(null, ranked).table;
+  const who = fc.option(
+    fc.constantFrom('Ana Lima', 'ana  LIMA', 'Lucía', 'Mamá de Lucía', '+49 1'),
+    {
+      nil: null,
+    },
+  );
+  const run = fc.record({
+    own: who,
+    name: who,
+    mail: fc.option(fc.constantFrom('ana@x.de', 'weber@y.de'), { nil: null }),
+    at: fc.option(fc.integer({ min: 0, max: 3 }), { nil: null }),
+    how: fc.constantFrom('', 'w', 'q', 'u'),
+    letters: fc.constantFrom(ranked, contradiction),
+  });
+  // A cell as the file keeps it: one that a spreadsheet would run as a formula, as text.
+  const cell = (text) => (/^[=+\-@\t\r]/.test(text) ? `'${text}` : text);
+  fc.assert(
+    fc.property(fc.array(run, { maxLength: 8 }), (runs) => {
+      const tallied = tally(
+        runs.map((r) => ({ ...r, raw: r.letters, date: null, complete: true, persons: [], table })),
+      );
+      const read = parse(csv(tallied, 5), { bom: true }).slice(1);
+      assert.deepEqual(
+        read.map((row) => row.slice(0, 3)),
+        tallied.counted.map((r) => [cell(shown(r) ?? ''), cell(sentby(r) ?? ''), r.letters]),
+      );
+    }),
+    { numRuns: 300 },
+  );
 });

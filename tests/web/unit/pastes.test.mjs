@@ -675,3 +675,43 @@ test('any class in any of these layouts gives back every student once, with thei
     { numRuns: 150 },
   );
 });
+
+// Any class in those layouts, and the same paste with some of its messages seen again: pasted
+// twice, quoted in a reply whose author is not given, or forwarded on by the teacher: the same
+// class.
+test('any link seen again, pasted twice, quoted or forwarded, is one sending', async () => {
+  const again = [
+    (text) => text,
+    (text) =>
+      text
+        .split('\n')
+        .map((line) => `> ${line}`)
+        .join('\n'),
+    (text) =>
+      `From: Herr Kurz <kurz@schule.example>\nSubject: Fwd: Umfrage\n\n` +
+      `---------- Forwarded message ---------\n${text}`,
+  ];
+  await fc.assert(
+    fc.asyncProperty(
+      fc.uniqueArray(student, { minLength: 1, maxLength: 5, selector: (s) => s.name.trim() }),
+      fc.array(fc.tuple(fc.nat(), fc.nat(again.length - 1)), { maxLength: 6 }),
+      async (students, copies) => {
+        const messages = students.flatMap((s, k) =>
+          s.sends.map((send, n) => {
+            const moment = at(10, 0) + (k * 10 + n) * 60000;
+            const time = new Date(moment).toTimeString().slice(0, 5);
+            return layouts[send.layout](s.name, signed(send.answers, s.name, moment), time, k);
+          }),
+        );
+        const once = await classof(messages.join('\n\n'));
+        const seen = [
+          ...messages,
+          ...copies.map(([m, how]) => again[how](messages[m % messages.length])),
+        ];
+        const twice = await classof(seen.join('\n\n'));
+        assert.deepEqual(twice.students, once.students);
+      },
+    ),
+    { numRuns: 150 },
+  );
+});

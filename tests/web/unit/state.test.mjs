@@ -374,7 +374,9 @@ const scans = [
   },
   {
     name: 'two such codes flashing in turn: two students',
-    codes: Array(10).fill([old(ranked), old(yes)]).flat(),
+    codes: Array(10)
+      .fill([old(ranked), old(yes)])
+      .flat(),
     class: [
       [null, ranked],
       [null, yes],
