@@ -148,8 +148,11 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     if (tallied === drawn) return;
     drawn = tallied;
     const { counted, persons } = tallied;
-    // A name longer than a spreadsheet's cell holds is cut in the workbook, and said so here.
-    const cut = counted.filter((r) => (name(r) ?? '').length > celllength).length;
+    // A name or a sender longer than a spreadsheet's cell holds is cut in the workbook, and
+    // said so here.
+    const cut = counted.filter((r) =>
+      [name(r), sentby(r)].some((n) => (n ?? '').length > celllength),
+    ).length;
     status.textContent =
       (shown.removed ? `Taken out: ${shown.removed}. ` : '') +
       (shown.added?.length ? `Added: ${addedwords(shown.added)}. ` : '') +
