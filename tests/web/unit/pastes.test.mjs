@@ -525,6 +525,23 @@ const pastes = [
     ],
   },
   {
+    name: 'Swedish, Danish and Polish mails and their replies, as far as the page reads them',
+    paste: [
+      `Från: Ana Lima <ana@skola.example>\nÄmne: Enkät\n\n${old(A)}`,
+      `Fra: Ben Okafor <ben@skole.example>\nEmne: Spørgeskema\n\n${old(B)}`,
+      `Od: Cem Yilmaz <cem@szkola.example>\nTemat: Ankieta\n\n${old(C)}`,
+      `Den 3 jan. 2027 09:12, Dan Weiss <dan@skola.example> skrev:\n> ${old(D)}`,
+      `Dnia 3.01.2027 o 09:12 Elena Neri <elena@szkola.example> napisał:\n> ${old(E)}`,
+    ].join('\n\n'),
+    students: [
+      ['Ana Lima', A],
+      ['Ben Okafor', B],
+      ['Cem Yilmaz', C],
+      ['Dan Weiss', D],
+      ['Elena Neri', E],
+    ],
+  },
+  {
     name: "a teacher's typed list: a hyphen, a dash, a tab and a colon",
     paste: [
       `Ana Lima - ${old(A)}`,
