@@ -48,13 +48,15 @@ function program(setting, names, why) {
   skip(`${why}: set ${setting} or install it`);
 }
 
-// A module of an npm package; missing only when the package itself is not found.
+// A module of an npm package, or of the page's that imports one: the test skipped, saying which
+// and how to get it, where that package is not installed.
 export async function load(name) {
   try {
     return await import(name);
   } catch (error) {
-    const pkg = name.split('/')[0];
-    if (error.code === 'ERR_MODULE_NOT_FOUND' && error.message.includes(`package '${pkg}'`)) {
+    // The package missing: the one named, or one that a module of the page's imports.
+    const pkg = /Cannot find package '([^']+)'/.exec(error.message)?.[1];
+    if (error.code === 'ERR_MODULE_NOT_FOUND' && pkg) {
       skip(`${pkg} is not installed (npm ci at the root of the project)`);
     }
     throw new Error(`${name} cannot be loaded on Node.js ${process.version}`, { cause: error });

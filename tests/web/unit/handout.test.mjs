@@ -2,7 +2,10 @@
 // and not from disk, nor at this computer's own address or the one that a server listens on.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { unreachable } from '../../../web/handout.js';
+import { load } from '../driver.mjs';
+
+// The page's module, which holds the QR code's encoder: skipped without it.
+const { unreachable } = await load(new URL('../../../web/handout.js', import.meta.url).href);
 
 test('which addresses no phone can open, and why', () => {
   const cases = [

@@ -4,13 +4,15 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { load } from '../driver.mjs';
-import { celllength, xlsx, xlsxname } from '../../../web/xlsx.js';
 import { contradiction, native, ranked, rows } from '../native.mjs';
 import { fc, text as anytext } from './arbitrary.mjs';
 
 const { SaxesParser } = await load('saxes'); // skipped without it
 const { strFromU8, unzipSync } = await load('fflate');
 const { default: sheetjs } = await load('xlsx');
+const { celllength, xlsx, xlsxname } = await load(
+  new URL('../../../web/xlsx.js', import.meta.url).href,
+);
 
 // A student as the page counts them: their name, the letters and the table the program printed.
 const student = (name, answers = ranked) => ({
