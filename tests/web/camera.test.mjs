@@ -19,7 +19,6 @@ import {
   network,
   no,
   open,
-  pageurl,
   paste,
   press,
   ranked,
@@ -31,7 +30,12 @@ import {
   yes,
 } from './browser.mjs';
 import { held, rows, standin, y4m } from './frames.mjs';
-import { polladdress } from '../../web/links.js';
+
+// The page as the class's phones have it, served on the teacher's laptop, whatever folder the
+// page under test stands in: a student's link as their phone sent it, and so the code it shows,
+// of the size that a class's codes have.
+const phone = 'http://192.0.2.2:8000/agepoll-1.0.html';
+const onphone = (link) => `${phone}${link.slice(link.indexOf('#'))}`;
 
 // The class as the view lists it: each student's name and answers.
 const listed = (page) =>
@@ -118,13 +122,15 @@ for (const [width, height] of [
   [1280, 720],
 ]) {
   test(`a class held up to the camera at ${width}x${height} stands as its links pasted, and the camera is off`, async (t) => {
-    const [ana, ben, again, cem, dana] = await signedpolls(t, [
-      ['Ana Lima', ranked],
-      ['Ben Okafor', contradiction],
-      ['Ben Okafor', yes],
-      ['<img src=x onerror="window.hacked=1">Cem', no],
-      ['Dana', 'ynynnynynynyynnyynny'],
-    ]);
+    const [ana, ben, again, cem, dana] = (
+      await signedpolls(t, [
+        ['Ana Lima', ranked],
+        ['Ben Okafor', contradiction],
+        ['Ben Okafor', yes],
+        ['<img src=x onerror="window.hacked=1">Cem', no],
+        ['Dana', 'ynynnynynynyynnyynny'],
+      ])
+    ).map(onphone);
     const texts = [
       ana,
       ben,
@@ -132,7 +138,7 @@ for (const [width, height] of [
       again,
       cem,
       ana,
-      `javascript:window.hacked=1//${pageurl()}#answers=${yes}`,
+      `javascript:window.hacked=1//${phone}#answers=${yes}`,
       dana,
     ];
     const codes = texts.map((text, k) => ({
@@ -200,13 +206,38 @@ for (const [width, height] of [
   });
 }
 
+// A code held still before the camera for five seconds is one read, said once: never again
+// while it stays in view.
+test('a code held still is read once, and never said again while it stays', async (t) => {
+  const text = `${phone}#answers=${ranked}&name=Ana%20Lima&at=20261224T090000Z`;
+  const page = await filmed(t, [{ text, ...placed[0], size: 260 }], {
+    width: 640,
+    height: 480,
+    hold: 90,
+    gap: 0,
+  });
+  await page.eval(() => {
+    document.getElementById('gather').open = true;
+  });
+  await press(page, '#gather-scan');
+  await page.wait(() => document.querySelectorAll('#students li').length === 1);
+  await new Promise((done) => setTimeout(done, 5000));
+  assert.deepEqual(await page.eval(() => window.agepollSaid), [
+    'Ana Lima: being run.',
+    'Ana Lima: 1 student.',
+  ]);
+});
+
 // A class of thirty, their links as the page writes them, each held up once in turn.
 test('a class of thirty held up one by one stands as it answered', async (t) => {
   const answers = (k) =>
     Array.from({ length: 20 }, (_, q) => (((k >> (q % 5)) + q) % 3 ? 'y' : 'n')).join('');
   const students = Array.from({ length: 30 }, (_, k) => [`Student ${k + 1}`, answers(k)]);
-  const links = students.map(([name, letters], k) =>
-    polladdress(pageurl(), letters, { name, at: Date.UTC(2026, 11, 24, 9, 0, k) }),
+  // Each link as a phone writes it, the name's space encoded, finished a second after the last.
+  const links = students.map(
+    ([name, letters], k) =>
+      `${phone}#answers=${letters}&name=${name.replace(' ', '%20')}` +
+      `&at=20261224T0900${String(k).padStart(2, '0')}Z`,
   );
   const codes = links.map((text, k) => ({
     text,
@@ -229,11 +260,6 @@ test('a class of thirty held up one by one stands as it answered', async (t) => 
   const sorted = (all) => [...all].sort((a, b) => a[0].localeCompare(b[0]));
   assert.deepEqual(sorted(await listed(page)), sorted(students));
 });
-
-// The page as the class's phones have it, served on the teacher's laptop: a student's link, as
-// their phone sent it.
-const phone = 'http://192.0.2.2:8000/agepoll-1.0.html';
-const onphone = (link) => `${phone}${link.slice(link.indexOf('#'))}`;
 
 const { parse } = await load('csv-parse/sync');
 const { default: sheetjs } = await load('xlsx');
