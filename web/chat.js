@@ -306,7 +306,7 @@ function mailer(field) {
   if (!field || field.includes('#answers=') || /https?:\/\//i.test(field)) return null;
   const at =
     /<\s?([^<>\s@]+@[^<>\s]+)\s?>/.exec(field) ??
-    /\[mailto:([^\]\s]+)\]/i.exec(field) ??
+    /\[mailto:([^[\]\s]+)\]/i.exec(field) ??
     /\(\s?([^()\s@]+@[^()\s]+)\s?\)/.exec(field);
   const alone = /^[^\s@<>"]+@[^\s@<>"]+$/.test(field);
   const mail = at ? at[1] : alone ? field : null;
