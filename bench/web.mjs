@@ -11,8 +11,8 @@
 // students (about 1 MB, the longest Firefox opens), from opening it to the view drawn; and Scan
 // codes with a canvas's stream in place of a camera, at 640x480 and at 1280x720, the frames read
 // a second and the time from a code in view to its student added. Before the engines, in
-// Node.js: each chat line that a pattern once read in time beyond linear, at 320 KB, against a
-// plain line as long.
+// Node.js: each chat line that a pattern once read in time beyond linear (the worst inputs that
+// recheck reported), at 320 KB, against a plain line as long.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
@@ -46,6 +46,11 @@ async function patterns() {
     'Zoom, spaces around "to"': `10:00 From x${spaces}to${spaces}y`,
     'Zoom, "From Bob to Everyone" again and again': '10:00 From Bob to Everyone '.repeat(size / 27),
     'WhatsApp, "[]", spaces and a letter': `[]${spaces}${spaces}x`,
+    'a word of "!"': `Ana ${'!'.repeat(size)}x: `,
+    'From: with "[mailto:" again and again': `From: ${'[mailto:'.repeat(size / 8)}`,
+    'From: with spaces before "x("': `From: Ana${spaces}x(`,
+    "an attribution's author of spaces": `On 3 Jan 2027 at 09:12, Ana${spaces}${spaces}x wrote:`,
+    'a Teams stamp without its ]': `[${'1:11 '.repeat(size / 5)}`,
   };
   const time = (text) => {
     const line = `${text.slice(0, size)} #answers=${ranked}`;
