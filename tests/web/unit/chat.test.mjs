@@ -114,6 +114,20 @@ test('every link in a paste, to the first space, comma, quote, angle bracket or 
       text: 'Dev: #answers=y<script>\r\nEve: x',
       found: [['Dev', 'y']],
     },
+    // The punctuation that prose puts after a link, which is never the link's.
+    ...[
+      '(#answers=yn)',
+      '#answers=yn.',
+      '#answers=yn;',
+      '#answers=yn:',
+      '#answers=yn!?',
+      '[#answers=yn]',
+      '{#answers=yn}',
+      '**#answers=yn**',
+      '_#answers=yn_',
+      '#answers=yn\u200b',
+      '#answers=yn\u2060 ok',
+    ].map((text) => ({ text: `Fay: ${text}`, found: [['Fay', 'yn']] })),
   ];
   for (const c of cases) {
     assert.deepEqual(

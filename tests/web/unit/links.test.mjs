@@ -192,6 +192,17 @@ test('a moment as a link writes it, and what is no moment', () => {
     own: 'Bo',
     at: christmas,
   });
+  // A name as a link holds it: percent-encoded, where + is a plus, as a phone's keyboard typed it,
+  // and no control that turns round the text around it.
+  const names = [
+    ['Ana+Lima', 'Ana+Lima'],
+    ['Ana%2BLima', 'Ana+Lima'],
+    ['Ana%20Lima', 'Ana Lima'],
+    ['%E2%80%AEAna%E2%80%AC', 'Ana'],
+    ['%E2%81%A7Ana%E2%81%A9%20Lima', 'Ana Lima'],
+    ['%E2%80%AE', null],
+  ];
+  for (const [written, own] of names) assert.equal(linked(`yy&name=${written}`).own, own, written);
 });
 
 test("a class's address keeps its students' names, whatever they hold", () => {
@@ -293,13 +304,15 @@ const students = fc.array(
     at: moments,
     mail: fc.option(text(20)),
     date: moments,
-    how: fc.constantFrom('', 'w', 'q'),
+    how: fc.constantFrom('', 'w', 'q', 'u'),
   }),
   { maxLength: 12 },
 );
 
 test("any students with anything said of them come back from their class's address", () => {
   const back = (value) => (value ? whole(value) : null);
+  // A name without the controls that turn round the text beside it.
+  const unturned = (value) => back(value)?.replace(/[\u202a-\u202e\u2066-\u2069]/g, '') || null;
   fc.assert(
     fc.property(students, (all) => {
       const read = contents(classaddress(page, all));
@@ -308,8 +321,8 @@ test("any students with anything said of them come back from their class's addre
         read.students.map(({ raw, ...rest }) => ({ bytes: bytes(raw), ...rest })),
         all.map(({ raw, name, own, mail, ...rest }) => ({
           bytes: bytes(raw),
-          name: back(name),
-          own: back(own),
+          name: unturned(name),
+          own: unturned(own),
           mail: back(mail),
           ...rest,
         })),

@@ -314,6 +314,11 @@ const sayings = [
       "counts without a sender's name.",
   },
   {
+    name: 'a quoted link that names its own student is theirs, not given to an author',
+    runs: [sent(ranked, { own: 'Ana Lima', name: 'Ben Kurz', how: 'q' })],
+    says: '1 student.',
+  },
+  {
     name: 'a quoted link given to its author',
     runs: [sent(ranked, { name: 'Ana Lima', how: 'q' }), sent(no, { name: 'Ben' })],
     says: '2 students. A link quoted in a reply was given to the one who sent it first: Ana Lima.',
