@@ -24,14 +24,14 @@ export function camera(video, { started, failed, read }) {
   let starts = 0; // each start's number: a start that a stop or a later start overtook is undone
   let worker = null;
   let busy = false; // a frame is being read
-  let last = { text: null, seen: 0 }; // the code in view, and when it was last seen
+  let last = { text: null, when: 0 }; // the code in view, and when it was last seen
 
   function resulted({ data }) {
     busy = false;
     if (data.type !== 'qrResult' || !data.data || !stream) return;
     const now = performance.now();
-    const again = data.data === last.text && now - last.seen < gone;
-    last = { text: data.data, seen: now };
+    const again = data.data === last.text && now - last.when < gone;
+    last = { text: data.data, when: now };
     if (!again) read(data.data);
   }
 
@@ -95,7 +95,7 @@ export function camera(video, { started, failed, read }) {
     for (const track of stream?.getTracks() ?? []) track.stop();
     stream = null;
     video.srcObject = null;
-    last = { text: null, seen: 0 };
+    last = { text: null, when: 0 };
     worker?.terminate();
     worker = null;
   }

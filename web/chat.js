@@ -5,8 +5,8 @@
 // of them begins one. Every pattern is anchored or bounded, so that any paste is read in time
 // linear in its length, and every string stays text, read and never put in as markup.
 import { slices } from './later.js';
-import { decoded, linked, whole } from './links.js';
-import { copyable, sending, written } from './tally.js';
+import { decoded, linked, wellformed } from './links.js';
+import { copyable, sendingkey, written } from './tally.js';
 
 // A link: from #answers= to the next white space, comma, quote, angle bracket, # or invisible
 // character; and the same percent-encoded in a link-protection wrapper's address (Outlook's Safe
@@ -322,7 +322,7 @@ function mailer(field) {
   }
   name = name.replace(/^'(.+)'$/, '$1');
   if (!name && !mail) return null;
-  return { name: whole(name || mail), mail: mail && whole(mail).toLowerCase() };
+  return { name: wellformed(name || mail), mail: mail && wellformed(mail).toLowerCase() };
 }
 
 // The header lines of a mail as mail programs write them: the sender's, the date's, and the
@@ -412,14 +412,14 @@ function chat(line) {
     const m = begins.exec(line);
     if (!m || (stamped && !stamped.test(m.groups.stamp))) continue;
     const who = m.groups.name === undefined ? '' : name(m.groups.name);
-    return { name: who ? whole(who) : null, date: moment(m.groups.stamp)?.ms ?? null };
+    return { name: who ? wellformed(who) : null, date: moment(m.groups.stamp)?.ms ?? null };
   }
   // Telegram Desktop: Name, [24.12.26 10:19] with the text below.
   if (line.endsWith(']')) {
     const at = line.lastIndexOf(', [');
     const stamp = line.slice(at + 3, -1);
     if (at > 0 && /\d[:.]\d\d/.test(stamp)) {
-      return { name: whole(line.slice(0, at).trim()), date: moment(stamp)?.ms ?? null };
+      return { name: wellformed(line.slice(0, at).trim()), date: moment(stamp)?.ms ?? null };
     }
   }
   return null;
@@ -482,15 +482,15 @@ function* lines(text) {
   }
 }
 
-// Where in a line what `kind` begins stands, in order; a line of megabytes read a mebibyte at a
+// Where in a line what `pattern` begins stands, in order; a line of megabytes read a mebibyte at a
 // time, with a null between, for the reader's turn.
-function* spots(line, kind) {
-  const longeststart = Math.max(...kind.starts.map((s) => s.length));
+function* spots(line, pattern) {
+  const longeststart = Math.max(...pattern.starts.map((s) => s.length));
   for (let at = 0; at < line.length; at += stretch) {
     if (at) yield null;
     const piece = line.slice(at, at + stretch + longeststart - 1);
     const found = [];
-    for (const start of kind.starts) {
+    for (const start of pattern.starts) {
       for (let k = piece.indexOf(start); k >= 0 && k < stretch; k = piece.indexOf(start, k + 1)) {
         found.push(at + k);
       }
@@ -499,10 +499,10 @@ function* spots(line, kind) {
   }
 }
 
-// What `kind` takes where it begins at `at` in `line`.
-function taken(line, kind, at) {
-  kind.rest.lastIndex = at;
-  return kind.rest.exec(line);
+// What `pattern` takes where it begins at `at` in `line`.
+function taken(line, pattern, at) {
+  pattern.rest.lastIndex = at;
+  return pattern.rest.exec(line);
 }
 
 // The longest head of a line in which a sender is looked for, so that a line of megabytes is
@@ -627,15 +627,15 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
     } else if ((found = chat(line))) {
       begin({ ...found, kind: 'chat' });
     } else if (before && stampline(line)) {
-      begin({ name: whole(before), date: moment(line)?.ms ?? null, kind: 'chat' });
+      begin({ name: wellformed(before), date: moment(line)?.ms ?? null, kind: 'chat' });
     } else if ((found = plain.exec(line)) && namelike(found[1])) {
       // In a chat's message or a mail, a line that only looks like Name: text is the message's
       // own, but for one that holds a link, as a teacher's list or a forwarded line has it.
       if (holds || message.kind === 'none' || message.kind === 'words') {
-        begin({ name: whole(found[1].trim()), how: 'w', kind: 'words' });
+        begin({ name: wellformed(found[1].trim()), how: 'w', kind: 'words' });
       }
     } else if ((found = listed(line))) {
-      begin({ name: whole(found), how: 'w', kind: 'words' });
+      begin({ name: wellformed(found), how: 'w', kind: 'words' });
     } else if (!holds && openers.test(line) && day(line)) {
       opening = line;
     } else if (!holds && !line.includes(':') && namelike(line)) {
@@ -651,33 +651,35 @@ export function* links(text, seen = { lines: 0, addresses: 0, wrapped: 0 }) {
 export const found = (text) => [...links(text)].filter(Boolean);
 
 // The links in a paste, read in slices between which the page has its turn: each sending once,
-// the first `seats` of those not already among `known` (the students that a class holds), and
+// the first `seats` of those not already among `held` (the students that a class holds), and
 // how many there were (`of`), with what the paste held that was no link of the page (`seen`,
 // and `again`, links that the class holds already). A link seen again, quoted, forwarded or
 // pasted twice, stands where it was first seen, named by the first copy that names its sender
 // where it does not name its student itself.
-export async function read(text, known = [], seats = Infinity) {
+export async function read(text, held = [], seats = Infinity) {
   const breathe = slices();
   const seen = { lines: 0, addresses: 0, wrapped: 0, again: 0 };
   // Each sending met, the class's first, and each link as written, with its first sending.
-  const sendings = new Map(known.map((s) => [sending(s), s]));
+  const sendings = new Map(held.map((s) => [sendingkey(s), s]));
   const copies = new Map();
-  for (const s of known) if (!copies.has(written(s))) copies.set(written(s), s);
-  const held = new Set(known);
+  for (const s of held) if (!copies.has(written(s))) copies.set(written(s), s);
+  const ofclass = new Set(held);
   const first = (student) => {
-    const was = sendings.get(sending(student)) ?? copies.get(written(student));
+    const was = sendings.get(sendingkey(student)) ?? copies.get(written(student));
     if (!was) return null;
-    return sending(was) === sending(student) || copyable(student) || copyable(was) ? was : null;
+    return sendingkey(was) === sendingkey(student) || copyable(student) || copyable(was)
+      ? was
+      : null;
   };
   const students = [];
   let of = 0;
   for (const student of links(text, seen)) {
     if (student) {
       const was = first(student);
-      if (was && held.has(was)) seen.again++;
+      if (was && ofclass.has(was)) seen.again++;
       else if (was && !was.name && !was.own && student.name) Object.assign(was, sender(student));
       else if (!was) {
-        sendings.set(sending(student), student);
+        sendings.set(sendingkey(student), student);
         if (!copies.has(written(student))) copies.set(written(student), student);
         if (of++ < seats) students.push(student);
       }

@@ -4,7 +4,7 @@
 // of one's own. Its intents: `present()`, `add(read)`, `read` the late links that its box held,
 // `remove(run)` and `own()`.
 import { meancolumns, meanrows, nolink, remarks } from './classwords.js';
-import { sentby, shown as name } from './tally.js';
+import { nameof, sentby } from './tally.js';
 import { localaddress, polladdress } from './links.js';
 import { plural } from './words.js';
 import { largest, layouts, person } from './person.js';
@@ -73,7 +73,7 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
   function line(run, k, href) {
     const { raw } = run;
     const li = document.createElement('li');
-    const who = name(run);
+    const who = nameof(run);
     if (who) {
       // Each name isolated, so that whatever direction its letters run in, what stands beside
       // it stays in place.
@@ -151,12 +151,12 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     // A name or a sender longer than a spreadsheet's cell holds is cut in the workbook, and
     // said so here.
     const cut = counted.filter((r) =>
-      [name(r), sentby(r)].some((n) => (n ?? '').length > celllength),
+      [nameof(r), sentby(r)].some((n) => (n ?? '').length > celllength),
     ).length;
     status.textContent =
       (shown.removed ? `Taken out: ${shown.removed}. ` : '') +
       (shown.added?.length ? `Added: ${addedwords(shown.added)}. ` : '') +
-      remarks(tallied, { shown: all.length, of, full, questions, seen: seen ?? {} }) +
+      remarks(tallied, { listed: all.length, of, full, questions, seen: seen ?? {} }) +
       (cut
         ? ` ${plural(cut, 'name is', 'names are')} longer than a spreadsheet's cell holds: ` +
           `the workbook keeps the first ${celllength.toLocaleString('en')} characters of ` +

@@ -1,7 +1,7 @@
 // What the class view says of the class in numbers: of the links it was given, of those it
 // left out or replaced, of a paste that held no link; and its table of means.
 import { grouped } from './groups.js';
-import { finished, shown } from './tally.js';
+import { finished, nameof } from './tally.js';
 import { decimals, plural, when } from './words.js';
 
 // What a link left out holds of a poll of `questions`; and the link as the teacher can ask its
@@ -15,13 +15,13 @@ export const holds = ({ letters, decodable, failed }, questions) =>
         ? `${letters.length} of ${questions} answers`
         : 'a link with no answers';
 export const leftout = (run, questions) =>
-  shown(run) ? `${shown(run)}: ${holds(run, questions)}` : holds(run, questions);
+  nameof(run) ? `${nameof(run)}: ${holds(run, questions)}` : holds(run, questions);
 
 // The links of one student that were replaced, in words: "Ana Lima, of 24 Dec 2026, 10:19:22,
 // by the one of 24 Dec 2026, 10:25:03", or "Eve (2 links)" where they have no moments.
 function replacing(group) {
   const { by } = group[0];
-  const name = shown(by);
+  const name = nameof(by);
   const times = group.map(({ run }) => finished(run));
   if (finished(by) === null || times.includes(null)) {
     return group.length > 1 ? `${name} (${group.length} links)` : name;
@@ -37,7 +37,7 @@ function replacing(group) {
 // link-protection addresses that held no answers.
 export function remarks(
   { counted, replaced, left, twice, quoted, unplaced = 0, owners },
-  { shown: count, of, full, questions, seen = {} },
+  { listed: count, of, full, questions, seen = {} },
 ) {
   const lines = [];
   if (of > count) {
@@ -79,7 +79,7 @@ export function remarks(
     );
   }
   if (quoted.length) {
-    const names = [...new Set(quoted.map(shown))];
+    const names = [...new Set(quoted.map(nameof))];
     lines.push(
       `${quoted.length === 1 ? 'A link' : `${quoted.length} links`} quoted in a reply ` +
         `${quoted.length === 1 ? 'was' : 'were'} given to the one who sent it first: ` +

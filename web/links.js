@@ -10,7 +10,7 @@ export const pagebase = (href) => href.split('#')[0];
 
 // A text that holds no half of a pair of UTF-16 surrogates, each such half written as U+FFFD,
 // as UTF-8 writes it.
-export const whole = (text) =>
+export const wellformed = (text) =>
   text.toWellFormed?.() ??
   text.replace(/[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g, '\ufffd');
 
@@ -45,7 +45,7 @@ export function unstamp(text) {
 // A name as a link holds it: every character but letters, digits and the hyphen encoded, so
 // that no chat or mail program takes the punctuation after it for the prose around the link.
 const component = (text) =>
-  encodeURIComponent(whole(text)).replace(
+  encodeURIComponent(wellformed(text)).replace(
     /[!'()*._~]/g,
     (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`,
   );
@@ -66,7 +66,7 @@ export function linked(text) {
   let at = null;
   for (const part of rest) {
     if (part.startsWith('name=')) {
-      own = unturned(whole(decoded(part.slice(5)) ?? '')).trim() || null;
+      own = unturned(wellformed(decoded(part.slice(5)) ?? '')).trim() || null;
     } else if (part.startsWith('at=')) at = unstamp(part.slice(3));
   }
   return { raw, own, at };
@@ -95,7 +95,7 @@ function codelink(text) {
 // percent-encode there, and the separators of a class's address, encoded; the bytes it gives are
 // the same.
 const answers = (raw) =>
-  whole(raw).replace(/[^\x21-\x7e]|[",<>`&#]/gu, (c) =>
+  wellformed(raw).replace(/[^\x21-\x7e]|[",<>`&#]/gu, (c) =>
     [...new TextEncoder().encode(c)]
       .map((b) => `%${b.toString(16).toUpperCase().padStart(2, '0')}`)
       .join(''),
@@ -201,7 +201,7 @@ export function contents(href) {
     for (const list of lists) {
       const values = pieces(given.get(list.key) ?? '', ',', found.length).found;
       students.forEach((s, k) => {
-        s[list.field] = list.read(whole(decoded(values[k] ?? '') ?? ''));
+        s[list.field] = list.read(wellformed(decoded(values[k] ?? '') ?? ''));
       });
     }
     return { students, of, scan };

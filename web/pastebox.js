@@ -35,9 +35,9 @@ export function pastebox(box, { note, error, reader, edited }) {
   const text = () => (box.value && held ? `${box.value}\n${held}` : box.value || held);
 
   return {
-    // Its links: a promise of the students that they are, beside those of `known` (the class's),
+    // Its links: a promise of the students that they are, beside those of `held` (the class's),
     // as many as a class view holds, with how many there were and what else the paste held.
-    links: (known = []) => read(text(), known, seats),
+    links: (held = []) => read(text(), held, seats),
     // What was found wrong with the paste, said by the box, or nothing.
     wrong(words) {
       if (words) box.setAttribute('aria-invalid', 'true');

@@ -2,7 +2,7 @@
 // counted, in the order shown: the name the view shows them by, who sent their link where that
 // is someone else, the letters the program took, and each person's old degree, young degree and
 // projection as the program printed them.
-import { sentby, shown } from './tally.js';
+import { nameof, sentby } from './tally.js';
 
 // How many of a row's cells are text, from its first: the names and the letters; the rest are
 // the program's numbers.
@@ -22,7 +22,7 @@ export const headrow = (persons) => [
 
 // Each student's row: its names, letters and degrees, `table` the program's rows as printed.
 export const studentrow = (run) => [
-  shown(run) ?? '',
+  nameof(run) ?? '',
   sentby(run) ?? '',
   run.letters,
   ...run.table.flatMap(([, old, young, , projection]) => [old, young, projection]),

@@ -75,7 +75,7 @@ document.addEventListener('fullscreenchange', () => {
 
 // The scanner's camera off while the page is hidden.
 document.addEventListener('visibilitychange', () =>
-  update('seen', document.visibilityState === 'visible'),
+  update('visible', document.visibilityState === 'visible'),
 );
 
 const opened = () => update('opened', location.href);

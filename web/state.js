@@ -20,7 +20,7 @@ import {
 } from './links.js';
 import { begun, follow, keyafter, letters } from './poll.js';
 import { holds } from './classwords.js';
-import { same, shown as name, tally } from './tally.js';
+import { nameof, same, tally } from './tally.js';
 import { plural } from './words.js';
 
 // `name`: the name a student gave last on this device, offered for their next poll, never put in
@@ -61,19 +61,19 @@ function classed(state, students, of, runs = [], seen = null) {
     removed: null, // whom the teacher took out last, to say so
     added: null, // the names of those that Add added last, null for a link without one
   };
-  return { replay: state.class, ...tallied(state, state.class) };
+  return { replay: state.class, ...tallyrun(state, state.class) };
 }
 
 // The class in numbers once each of its students is run; and where a code's student has just
 // been run, what became of them, for the scanner to say, and its sound.
-function tallied(state, shown) {
+function tallyrun(state, shown) {
   if (shown.runs.length < shown.students.length) return {};
   shown.tallied = tally(shown.runs);
   const { scan } = state;
   const added = scan?.pending && shown.runs.slice(-scan.pending.length); // the last added
   if (!added) return {};
   scan.pending = null;
-  scan.said = added.map((run) => scanned(shown.tallied, run, state.size?.questions)).join(' ');
+  scan.said = added.map((run) => scanwords(shown.tallied, run, state.size?.questions)).join(' ');
   return { sound: true };
 }
 
@@ -85,8 +85,8 @@ function unlinked(state, box, seen) {
 }
 
 // What the scanner says of a student just added, `run`, to a class of a poll of `questions`.
-function scanned({ counted, replaced }, run, questions) {
-  const who = name(run) ?? 'A link without a name';
+function scanwords({ counted, replaced }, run, questions) {
+  const who = nameof(run) ?? 'A link without a name';
   const students = plural(counted.length, 'student', 'students');
   if (replaced.some((r) => r.run === run)) {
     return `${who}: an earlier poll than the one the class holds, which stays. ${students}.`;
@@ -223,7 +223,7 @@ export const updates = {
     state.unfound = null;
     const { students: were, runs } = state.class;
     const asked = classed(state, [...were, ...students], were.length + of, runs, seen);
-    state.class.added = state.class.students.slice(were.length).map((s) => name(s));
+    state.class.added = state.class.students.slice(were.length).map((s) => nameof(s));
     return { ...asked, address: 'replace', empty: 'more' };
   },
 
@@ -231,7 +231,7 @@ export const updates = {
   replayed(state, shown, runs) {
     if (state.class !== shown) return {};
     shown.runs.push(...runs);
-    return tallied(state, shown);
+    return tallyrun(state, shown);
   },
 
   // A student taken out of the class, as their run names them: with all their links, where
@@ -241,11 +241,11 @@ export const updates = {
     const { owners } = shown.tallied;
     const owner = owners.get(run);
     const kept = shown.runs.map((r) => (owner ? owners.get(r) !== owner : r !== run));
-    shown.removed = name(run) ?? `the link ${run.raw}`;
+    shown.removed = nameof(run) ?? `the link ${run.raw}`;
     shown.students = shown.students.filter((_, k) => kept[k]);
     shown.runs = shown.runs.filter((_, k) => kept[k]);
     shown.of -= kept.filter((k) => !k).length;
-    tallied(state, shown);
+    tallyrun(state, shown);
     return { address: 'replace', focus: 'students' };
   },
 
@@ -324,14 +324,14 @@ export const updates = {
     );
     if (!fresh.length) {
       const said = found.length
-        ? `${found.map((s) => name(s) ?? 'That link').join(', ')} again: already in.`
+        ? `${found.map((s) => nameof(s) ?? 'That link').join(', ')} again: already in.`
         : "Not a poll's link: nothing was added.";
       if (said === scan.said) return {};
       scan.said = said;
       return {};
     }
     scan.pending = fresh;
-    scan.said = `${fresh.map((s) => name(s) ?? 'A link without a name').join(', ')}: being run.`;
+    scan.said = `${fresh.map((s) => nameof(s) ?? 'A link without a name').join(', ')}: being run.`;
     const asked = classed(state, [...were, ...fresh], were.length + fresh.length, runs, seen);
     const added = state.class.students.length - were.length;
     if (added < fresh.length) {
@@ -344,7 +344,7 @@ export const updates = {
   },
 
   // The page shown, or hidden: the scanner's camera is on only while it is seen.
-  seen(state, visible) {
+  visible(state, visible) {
     if (!state.scan) return {};
     if (visible) state.scan.at = 'starting';
     return { camera: visible ? 'start' : 'stop' };

@@ -8,19 +8,19 @@ const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 
 // A name as a student is known by: the same however a chat composed its letters, in any case,
 // and with any runs of white space.
-export const known = (name) =>
+export const folded = (name) =>
   name.normalize('NFKC').toUpperCase().toLowerCase().replace(/\s+/g, ' ').trim();
 
 // The one who sent a link, as the paste names them: a mail's address, else a chat's or a mail's
 // name as a student is known by; null where the paste names nobody.
-export const sender = ({ name, mail }) => mail ?? (name ? known(name) : null);
+export const sender = ({ name, mail }) => mail ?? (name ? folded(name) : null);
 
 // A link as its student wrote it: its answers, with its own name and moment.
 export const written = ({ raw, own, at }) => `${raw}\n${own ?? ''}\n${at ?? ''}`;
 
 // One sending, by which a link seen again (quoted, forwarded, pasted twice, held up again) is
 // known: the link as written where it has a moment, else with its sender, or none.
-export const sending = (run) =>
+export const sendingkey = (run) =>
   run.at !== null && run.at !== undefined ? written(run) : `${written(run)}\n${sender(run) ?? ''}`;
 
 // Whether a link, where it is seen again as written, is a copy of another sending whoever sent
@@ -29,13 +29,13 @@ export const copyable = (run) => run.how === 'q' && sender(run) === null;
 
 // Whether two links are one sending: the same, or a copy of the other as written.
 export const same = (a, b) =>
-  sending(a) === sending(b) || (written(a) === written(b) && (copyable(a) || copyable(b)));
+  sendingkey(a) === sendingkey(b) || (written(a) === written(b) && (copyable(a) || copyable(b)));
 
 // The name a student's link is shown by: its own, else its sender's; and the sender where the
 // two differ ("Ana Lima, sent by Ben Kurz").
-export const shown = (run) => run.own ?? run.name ?? null;
+export const nameof = (run) => run.own ?? run.name ?? null;
 export const sentby = (run) =>
-  run.own && run.name && known(run.own) !== known(run.name) && known(run.own) !== run.mail
+  run.own && run.name && folded(run.own) !== folded(run.name) && folded(run.own) !== run.mail
     ? run.name
     : null;
 
@@ -55,10 +55,10 @@ function whose(runs) {
     if (ra !== rb) parent.set(ra, rb);
   };
   for (const r of runs) {
-    if (r.mail && r.name && known(r.name) !== r.mail) join(`m:${r.mail}`, `n:${known(r.name)}`);
+    if (r.mail && r.name && folded(r.name) !== r.mail) join(`m:${r.mail}`, `n:${folded(r.name)}`);
   }
-  const from = (r) => (r.mail ? find(`m:${r.mail}`) : r.name ? find(`n:${known(r.name)}`) : null);
-  const key = (r) => (r.own ? find(`n:${known(r.own)}`) : from(r));
+  const from = (r) => (r.mail ? find(`m:${r.mail}`) : r.name ? find(`n:${folded(r.name)}`) : null);
+  const key = (r) => (r.own ? find(`n:${folded(r.own)}`) : from(r));
   const senders = new Map(); // of each own name, the others who sent links under it
   for (const r of runs) {
     const [k, by] = [key(r), from(r)];
@@ -117,12 +117,12 @@ export function tally(runs) {
       .map((run) => ({ run, by: latest.get(owners.get(run)) })),
     left: runs.filter((r) => !r.complete && !named.has(owners.get(r))),
     twice: grouped(
-      counted.filter((r) => owners.get(r) && shown(r)),
-      (r) => known(shown(r)),
+      counted.filter((r) => owners.get(r) && nameof(r)),
+      (r) => folded(nameof(r)),
     )
       .filter((group) => group.length > 1)
       .map((group) => ({
-        name: shown(group[0]),
+        name: nameof(group[0]),
         count: group.length,
         senders: group.some((r) => !worded(r)), // a typed name, from several senders
       })),

@@ -2,7 +2,7 @@
 // the letters as text, never a formula whatever they begin with, and each degree as a number
 // equal to the one the program printed, so that a spreadsheet in any language opens it right.
 import { zipSync, strToU8 } from 'fflate';
-import { whole } from './links.js';
+import { wellformed } from './links.js';
 import { headrow, studentrow, textcells } from './sheet.js';
 
 export const xlsxname = 'agepoll-class.xlsx';
@@ -19,7 +19,7 @@ const cut = (t) =>
 // it, _xHHHH_; and so any _x (or _X, as some readers read it) before four hex digits of its
 // own, whatever follows them, with its _ written _x005F_.
 const text = (value) =>
-  cut(whole(value))
+  cut(wellformed(value))
     .replace(/_(?=[xX][\dA-Fa-f]{4})/g, '_x005F_')
     .replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c])
     .replace(

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 import { csv, csvname } from '../../../web/csv.js';
-import { whole } from '../../../web/links.js';
-import { sentby, shown, tally } from '../../../web/tally.js';
+import { wellformed } from '../../../web/links.js';
+import { nameof, sentby, tally } from '../../../web/tally.js';
 import { load } from '../driver.mjs';
 import { fc, text as anytext } from './arbitrary.mjs';
 import { contradiction, native, ranked, rows } from '../native.mjs';
@@ -142,7 +142,7 @@ test('any name that begins with a letter comes back from the file whole', () => 
         parse(file, { bom: true })
           .slice(1)
           .map((row) => row[0]),
-        names.map(whole),
+        names.map(wellformed),
       );
     }),
     { numRuns: 300 },
@@ -214,7 +214,7 @@ test("any class's file holds the view's students, by the names the view shows", 
       const read = parse(csv(tallied, 5), { bom: true }).slice(1);
       assert.deepEqual(
         read.map((row) => row.slice(0, 3)),
-        tallied.counted.map((r) => [cell(shown(r) ?? ''), cell(sentby(r) ?? ''), r.letters]),
+        tallied.counted.map((r) => [cell(nameof(r) ?? ''), cell(sentby(r) ?? ''), r.letters]),
       );
     }),
     { numRuns: 300 },

@@ -16,7 +16,7 @@ import {
   scanaddress,
   stamp,
   unstamp,
-  whole,
+  wellformed,
 } from '../../../web/links.js';
 import { fc, text } from './arbitrary.mjs';
 
@@ -310,7 +310,7 @@ const students = fc.array(
 );
 
 test("any students with anything said of them come back from their class's address", () => {
-  const back = (value) => (value ? whole(value) : null);
+  const back = (value) => (value ? wellformed(value) : null);
   // A name without the controls that turn round the text beside it.
   const unturned = (value) => back(value)?.replace(/[\u202a-\u202e\u2066-\u2069]/g, '') || null;
   fc.assert(

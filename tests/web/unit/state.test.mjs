@@ -351,15 +351,15 @@ test('Scan codes: the camera started and stopped, and each code said and added a
   updates.scanned(state, `${page}#answers=${yes}&name=ana%20lima&at=20261224T092000Z`);
   replayed(state);
   assert.equal(state.scan.said, 'ana lima, a later poll: 1 student; their earlier one replaced.');
-  assert.deepEqual(updates.seen(state, false), { camera: 'stop' });
-  assert.deepEqual(updates.seen(state, true), { camera: 'start' });
+  assert.deepEqual(updates.visible(state, false), { camera: 'stop' });
+  assert.deepEqual(updates.visible(state, true), { camera: 'start' });
   assert.deepEqual(updates.scanning(state, null), {
     camera: 'stop',
     focus: 'class',
     address: 'replace',
   });
   assert.equal(state.scan, null);
-  assert.deepEqual(updates.seen(state, true), {}, 'no camera while no scanner is open');
+  assert.deepEqual(updates.visible(state, true), {}, 'no camera while no scanner is open');
 });
 
 // Each case: the codes held up to the camera one after another, each read as it comes back

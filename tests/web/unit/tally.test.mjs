@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { leftout, meanrows, nolink, remarks } from '../../../web/classwords.js';
-import { sentby, shown, tally } from '../../../web/tally.js';
+import { nameof, sentby, tally } from '../../../web/tally.js';
 import { decimals } from '../../../web/words.js';
 import { contradiction, nativerun, no, ranked, rows as printed, yes } from '../native.mjs';
 
@@ -202,18 +202,18 @@ test('what the view says of a class', () => {
   const dev = { name: 'Dev', letters: 'y'.repeat(11), decodable: true };
   const empty = { name: null, letters: '', decodable: true };
   const cases = [
-    { counted: 1, left: [], shown: 1, of: 1, says: '1 student.' },
+    { counted: 1, left: [], listed: 1, of: 1, says: '1 student.' },
     {
       counted: 2,
       left: [dev],
-      shown: 3,
+      listed: 3,
       of: 3,
       says: '2 students. 1 link with fewer than 20 answers was left out: Dev: 11 of 20 answers.',
     },
     {
       counted: 0,
       left: [dev, empty],
-      shown: 2,
+      listed: 2,
       of: 2,
       says:
         '0 students. 2 links with fewer than 20 answers were left out: Dev: 11 of 20 ' +
@@ -222,7 +222,7 @@ test('what the view says of a class', () => {
     {
       counted: 10,
       left: [empty, dev, empty],
-      shown: 1000,
+      listed: 1000,
       of: 1200,
       says:
         'The first 1000 of ' +
@@ -232,7 +232,7 @@ test('what the view says of a class', () => {
     {
       counted: 10,
       left: [],
-      shown: 10,
+      listed: 10,
       of: 25,
       full: true,
       says: 'The first 10 of 25 links are shown, as many as an address holds. 10 students.',
@@ -240,7 +240,7 @@ test('what the view says of a class', () => {
     {
       counted: 2,
       left: [],
-      shown: 2,
+      listed: 2,
       of: 2,
       seen: { again: 1, wrapped: 2 },
       says:
@@ -249,7 +249,7 @@ test('what the view says of a class', () => {
     },
   ];
   for (const c of cases) {
-    const { shown: count, of, full = false, seen } = c;
+    const { listed: count, of, full = false, seen } = c;
     const tallied = {
       counted: Array(c.counted),
       left: c.left,
@@ -258,7 +258,7 @@ test('what the view says of a class', () => {
       quoted: [],
     };
     assert.equal(
-      remarks({ ...tallied, owners: new Map() }, { shown: count, of, full, questions: 20, seen }),
+      remarks({ ...tallied, owners: new Map() }, { listed: count, of, full, questions: 20, seen }),
       c.says,
     );
   }
@@ -328,7 +328,7 @@ const sayings = [
 test('what the view says of whose links counted', () => {
   for (const c of sayings) {
     assert.equal(
-      remarks(tally(c.runs), { shown: c.runs.length, of: c.runs.length, questions: 20 }),
+      remarks(tally(c.runs), { listed: c.runs.length, of: c.runs.length, questions: 20 }),
       c.says,
       c.name,
     );
@@ -549,12 +549,12 @@ const students = [
 ];
 
 test('a student counts once, their last complete poll, and is left out only while they do not count', () => {
-  const pairs = (runs) => runs.map((r) => [shown(r), r.raw]);
+  const pairs = (runs) => runs.map((r) => [nameof(r), r.raw]);
   for (const c of students) {
     const tallied = tally(c.runs);
     assert.deepEqual(pairs(tallied.counted), c.counted, c.name);
     assert.deepEqual(
-      tallied.replaced.map(({ run: r }) => [shown(r), r.raw]),
+      tallied.replaced.map(({ run: r }) => [nameof(r), r.raw]),
       c.replaced ?? [],
       c.name,
     );
