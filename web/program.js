@@ -175,13 +175,15 @@ export async function replayer(compiled) {
   // No run writes above its heap's top, which only grows: below it, all that the last run wrote.
   let written = program._heaptop();
   return (keys) => {
-    new Uint8Array(memory.buffer, 0, written).set(image.subarray(0, written));
+    const restored = written; // how far the memory is restored for this run
+    new Uint8Array(memory.buffer, 0, restored).set(image.subarray(0, restored));
     // What it writes, in a buffer that the last run left as large as it needed.
     const buffer = now?.written ?? new Uint8Array(4096);
     now = { keys, next: 0, written: buffer, length: 0, waits: [], cleared: null, stopped: false };
     program.ccall('main', 'number', [], [], { async: true }); // all at once: its keys are here
-    written = Math.max(written, program._heaptop());
-    return { ...now, over: !now.stopped, persons: degrees(program) };
+    const top = program._heaptop();
+    written = Math.max(written, top);
+    return { ...now, over: !now.stopped, persons: degrees(program), restored, top };
   };
 }
 

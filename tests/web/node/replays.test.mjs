@@ -20,10 +20,11 @@ const { compile, replayall, replayer, run } = await import('../../../web/program
 const compiled = compile(readFileSync(join(built, 'agepoll.wasm')).toString('base64'));
 
 // A fresh instance's run of `keys`, to its end or its first wait with none left: all that it
-// wrote, and the degrees it then holds.
+// wrote, the degrees it then holds, and how many of the keys it took.
 function fresh(keys) {
   const bytes = [];
   let persons = null;
+  let taken = 0;
   return new Promise((done, fail) => {
     run(compiled, {
       paused({ text, persons: held }) {
@@ -31,11 +32,14 @@ function fresh(keys) {
         if (held) persons = held;
       },
       key(took) {
-        if (took < keys.length) return keys[took];
-        done({ bytes, persons });
+        if (took < keys.length) {
+          taken = took + 1;
+          return keys[took];
+        }
+        done({ bytes, persons, taken });
         return null;
       },
-    }).done.then(() => done({ bytes, persons }), fail);
+    }).done.then(() => done({ bytes, persons, taken }), fail);
   });
 }
 
@@ -61,15 +65,19 @@ const answers = fc.oneof(
 // Runs one after another in one instance, each held to a fresh instance's and the native
 // program's.
 async function held(replay, texts) {
+  let top = 0; // the heap's top after the runs before, below which each run is restored
   for (const text of texts) {
     const keys = [...Buffer.from(text, 'latin1')];
     const got = replay(keys);
+    assert.ok(got.restored >= top, `restored below ${got.restored}, where runs wrote below ${top}`);
+    top = Math.max(top, got.top);
     const bytes = [...got.written.subarray(0, got.length)];
     const reference = await fresh(keys);
     const native = nativerun(text);
     const what = JSON.stringify(text.slice(0, 40));
     assert.deepEqual(bytes, reference.bytes, `${what}: as a fresh instance`);
     assert.deepEqual(got.persons, reference.persons ?? got.persons, `${what}: its degrees`);
+    assert.equal(got.next, reference.taken, `${what}: the keys it took`);
     // The native program, its input ended, goes on to its table; a page's waits instead.
     const written = Buffer.from(bytes).toString('latin1');
     if (native.complete) {
