@@ -356,6 +356,37 @@ test('Remove takes a student out: the count, the table, the address and the CSV 
   assert.equal((await students(page)).status, '2 students.');
 });
 
+// Two Removes pressed one after the other, before the list is drawn again after the first, as
+// two taps come faster than a slow laptop draws a class of 300: each takes out the student it
+// stood beside, as the list showed.
+test('two quick Removes take out the two students pressed', async (t) => {
+  const page = await open(t);
+  const names = Array.from({ length: 300 }, (_, k) => `Student ${k + 1}`);
+  await paste(page, names.map((name) => `${name}: #answers=${ranked}`).join('\n'));
+  await students(page);
+  await page.eval(() => {
+    document.querySelector('#class details').open = true;
+  });
+  // The second pressed in the same turn of the page as the first.
+  await page.eval(() => {
+    for (const who of ['Student 2', 'Student 4']) {
+      document.querySelector(`[aria-label="Remove ${who}"]`).click();
+    }
+  });
+  await page.wait(
+    () =>
+      document.getElementById('class-status').textContent.startsWith('Taken out: Student 4') &&
+      document.querySelectorAll('#students li').length === 298,
+    undefined,
+    'two taken out',
+  );
+  const left = (await students(page)).listed.map(([name]) => name);
+  assert.deepEqual(
+    left,
+    names.filter((name) => name !== 'Student 2' && name !== 'Student 4'),
+  );
+});
+
 // A paste in which no link is found: said by its box, which keeps the paste and the focus, and
 // nothing else changes; an edit of the box takes the words away.
 test('a paste with no link says so by its box, and keeps it', async (t) => {
