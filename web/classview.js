@@ -10,7 +10,7 @@ import { plural } from './words.js';
 import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
 import { celllength, xlsx, xlsxname } from './xlsx.js';
-import { fill, save, tablehead, tablerow } from './dom.js';
+import { fill, save, say, tablehead, tablerow } from './dom.js';
 import { slices, turn } from './later.js';
 import { pastebox } from './pastebox.js';
 
@@ -27,8 +27,9 @@ function addedwords(names) {
 
 export function classview(section, { present, add, remove, own, scan, edited }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [title, status, squares, caption, rows, students, opener, saver, sheeter] = [
+  const [title, said, status, squares, caption, rows, students, opener, saver, sheeter] = [
     'class-title',
+    'class-said',
     'class-status',
     'class-squares',
     'class-caption',
@@ -74,13 +75,13 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     const { raw } = run;
     const li = document.createElement('li');
     const who = nameof(run);
+    const by = who && sentby(run);
     if (who) {
       // Each name isolated, so that whatever direction its letters run in, what stands beside
       // it stays in place.
       li.append(
         Object.assign(document.createElement('bdi'), { className: 'name', textContent: who }),
       );
-      const by = sentby(run);
       if (by) {
         const sender = Object.assign(document.createElement('span'), { className: 'sender' });
         sender.append(
@@ -94,6 +95,11 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     const a = document.createElement('a');
     a.href = polladdress(href, raw, { name: run.own, at: run.at });
     a.textContent = raw;
+    // Named by whose answers it holds, as a reader says it by Tab; its letters stay in view.
+    a.setAttribute(
+      'aria-label',
+      who ? `${who}'s answers${by ? `, sent by ${by}` : ''}` : 'Answers without a name',
+    );
     const out = Object.assign(document.createElement('button'), {
       type: 'button',
       className: 'remove',
@@ -153,6 +159,15 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     const cut = counted.filter((r) =>
       [nameof(r), sentby(r)].some((n) => (n ?? '').length > celllength),
     ).length;
+    // Said: what changed, and the count; the remarks stand in the status, to read.
+    const change = shown.removed
+      ? `Taken out: ${shown.removed}. `
+      : shown.added
+        ? shown.added.length
+          ? `Added: ${addedwords(shown.added)}. `
+          : 'Nothing added. '
+        : '';
+    say(said, `${change}${plural(counted.length, 'student', 'students')}.`);
     status.textContent =
       (shown.removed ? `Taken out: ${shown.removed}. ` : '') +
       (shown.added?.length ? `Added: ${addedwords(shown.added)}. ` : '') +

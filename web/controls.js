@@ -1,6 +1,7 @@
 // The poll's controls: its progress, the answers and Finish in one place, Back, what the poll
 // says, and the question awaited in large type for the room. Its intents: `answer(byte)`, a key
 // for the program, `back()` and `again()`.
+import { say } from './dom.js';
 import { plural } from './words.js';
 
 export function controls(section, { answer, back, again }) {
@@ -53,8 +54,7 @@ export function controls(section, { answer, back, again }) {
     const more = unread
       ? ` Its link held ${plural(unread, 'byte', 'bytes')} more, left unread.`
       : '';
-    $.status.textContent =
-      failed ?? (over ? `The poll is over. Its results stand below.${more}` : '');
+    say($.status, failed ?? (over ? `The poll is over. Its results stand below.${more}` : ''));
     $.now.textContent = table ? '' : (poll.questions[count] ?? '');
     awaited = table
       ? 'Every question is answered: any key ends the poll.'

@@ -1,7 +1,7 @@
 // Elements that the views build from text, never from markup: an SVG element with its
 // attributes and, if given, its text; an element's children made anew, one for each of a list
-// however long; a file saved; a table's head and its row, the row's first cell its heading; and a
-// modal dialog opened or closed.
+// however long; a file saved; a table's head and its row, the row's first cell its heading; a live
+// region's words; and a modal dialog opened or closed.
 export function svgel(name, attrs, text) {
   const node = document.createElementNS('http://www.w3.org/2000/svg', name);
   for (const [k, v] of Object.entries(attrs)) node.setAttribute(k, v);
@@ -53,6 +53,12 @@ export function tablerow(texts) {
     tr.append(cell);
   });
   return tr;
+}
+
+// A live region's words, written only when they change: a screen reader says each writing, and
+// words written again are words said again.
+export function say(region, words) {
+  if (region.textContent !== words) region.textContent = words;
 }
 
 // A modal dialog open while `shown`, else closed. Opening moves the focus into it, so the page's

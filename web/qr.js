@@ -3,7 +3,8 @@
 import qrcode from 'qrcode-generator';
 import { asone, svgel as el } from './dom.js';
 
-export function qrcodeof(text) {
+// `label`, what a screen reader says of it.
+export function qrcodeof(text, label = `A QR code of ${text}`) {
   const qr = qrcode(0, 'M');
   qr.addData(text);
   try {
@@ -22,7 +23,7 @@ export function qrcodeof(text) {
     viewBox: `0 0 ${side} ${side}`,
     role: 'img',
     'shape-rendering': 'crispEdges',
-    'aria-label': `A QR code of ${text}`,
+    'aria-label': label,
   });
   svg.append(
     el('rect', { class: 'light', width: side, height: side }),

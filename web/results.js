@@ -4,7 +4,7 @@
 // answers given; and on paper the QR code of the link, to open them again with a phone. The
 // link holds the name the student gives it and the moment the poll was finished. Its intents:
 // `shared(what)`, what became of the link copied or shared, and `sign(name)`, the name given.
-import { tablerow } from './dom.js';
+import { say, tablerow } from './dom.js';
 import { qrcodeof, toolong } from './qr.js';
 import { when } from './words.js';
 
@@ -81,7 +81,7 @@ export function results(section, { shared, sign }) {
   // on this device.
   function draw(poll, letters, href, kept = null) {
     section.hidden = !poll.table;
-    outcome.textContent = poll.shared;
+    say(outcome, poll.shared ?? '');
     if (!poll.table) return;
     // The name as given, but while it is being typed: the field is the student's then.
     if (document.activeElement !== signer) signer.value = poll.name ?? '';
@@ -102,7 +102,7 @@ export function results(section, { shared, sign }) {
     if (offer.firstElementChild.textContent !== asking)
       offer.firstElementChild.textContent = asking;
 
-    if (href !== showing) link(href);
+    if (href !== showing) link(href, poll);
     if (poll.table === drawn) return;
     drawn = poll.table;
     rows.replaceChildren(...poll.table.map(tablerow));
@@ -117,7 +117,7 @@ export function results(section, { shared, sign }) {
   }
 
   // The link everywhere it is written, sent and drawn.
-  function link(href) {
+  function link(href, poll) {
     showing = href;
     written.value = href;
     // A phone's own Share where the browser has one, else links that need no secure context.
@@ -132,8 +132,13 @@ export function results(section, { shared, sign }) {
     const why =
       "This link is too long for a QR code, as the page's own address is long: opened from a " +
       'shorter folder or file name, it has one.';
-    code.replaceChildren(qrcodeof(href) ?? toolong(why));
-    mine.replaceChildren(qrcodeof(href) ?? toolong(why));
+    // Named for what it holds, not by its letters: a reader says the name, never the link.
+    const named = poll.name?.trim();
+    const label = named
+      ? `Your code: your answers and your name, ${named}`
+      : 'Your code: your answers, without a name';
+    code.replaceChildren(qrcodeof(href, label) ?? toolong(why));
+    mine.replaceChildren(qrcodeof(href, label) ?? toolong(why));
   }
 
   // The results' heading, with what sends them on in view below it: at the top of the window

@@ -3,7 +3,7 @@
 // them, said as each comes; a choice of camera where there are several; and, where the camera
 // cannot show, why and what to do. Every text from a code stays text. Its intents: `endscan()`
 // and `choose(id)`, another camera.
-import { modal } from './dom.js';
+import { modal, say } from './dom.js';
 import { scanaddress } from './links.js';
 import { plural } from './words.js';
 
@@ -19,10 +19,15 @@ const help = {
   failed: 'The camera could not be started here. Paste the links instead.',
 };
 
+// Why there is no camera at the address on the network.
+const insecure =
+  "A browser gives the camera only to a page opened at this computer's own address, not at the " +
+  'address on the network that the phones open.';
+
 export function scanner(section, { endscan, choose }) {
   const find = (id) => section.querySelector(`#${id}`);
-  const [title, video, count, said, choice, select, guide] = [
-    'scan-title',
+  const [about, video, count, said, choice, select, guide] = [
+    'scan-about',
     'scan-video',
     'scan-count',
     'scan-said',
@@ -46,7 +51,7 @@ export function scanner(section, { endscan, choose }) {
       counted === undefined
         ? 'The class is being run.'
         : `${plural(counted, 'student', 'students')} in the class.`;
-    if (said.textContent !== scan.said) said.textContent = scan.said; // said once, as it changes
+    say(said, scan.said);
     const several = scan.cameras.length > 1;
     choice.hidden = !several;
     if (several && select.options.length !== scan.cameras.length) {
@@ -57,10 +62,20 @@ export function scanner(section, { endscan, choose }) {
       );
     }
     if (several) select.value = scan.camera ?? '';
+    // What the dialog is, said as it opens and whenever the camera cannot show.
+    say(
+      about,
+      scan.at === 'starting' || scan.at === 'on'
+        ? "Scan codes: the camera is on; hold each student's code up to it. Escape closes."
+        : `Scan codes: no camera here. ${scan.at === 'insecure' ? insecure : help[scan.at]} Escape closes.`,
+    );
     if (scan.at !== 'insecure') {
-      guide.textContent = help[scan.at];
+      delete guide.dataset.there;
+      say(guide, help[scan.at]);
       return;
     }
+    if (guide.dataset.there === scan.at + href) return; // said once
+    guide.dataset.there = scan.at + href;
     // No camera but in a secure context: this computer's own address is one, on the same port.
     const there = scanaddress(href, shown?.students ?? []);
     const link = Object.assign(document.createElement('a'), {
@@ -68,12 +83,12 @@ export function scanner(section, { endscan, choose }) {
       textContent: 'Open the scanner at localhost',
     });
     guide.replaceChildren(
-      "A browser gives the camera only to a page opened at this computer's own address, not at " +
-        'the address on the network that the phones open. ',
+      `${insecure} `,
       link,
       ', on the same port, with the class as it stands: it opens there at once.',
     );
   }
 
-  return { draw, show: (shown) => modal(section, shown), video, focus: () => title.focus() };
+  // The dialog itself takes the focus, so that a reader says what it is and its description.
+  return { draw, show: (shown) => modal(section, shown), video, focus: () => section.focus() };
 }

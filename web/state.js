@@ -331,7 +331,6 @@ export const updates = {
       return {};
     }
     scan.pending = fresh;
-    scan.said = `${fresh.map((s) => nameof(s) ?? 'A link without a name').join(', ')}: being run.`;
     const asked = classed(state, [...were, ...fresh], were.length + fresh.length, runs, seen);
     const added = state.class.students.length - were.length;
     if (added < fresh.length) {

@@ -14,6 +14,7 @@ import {
   over,
   overlaps,
   pageurl,
+  paste,
   press,
   questions,
   ranked,
@@ -125,6 +126,8 @@ async function tabbing(page, dialog) {
     stops.push(
       await page.eval((d) => {
         const a = document.activeElement;
+        // A stop hidden from a screen reader is a stop it cannot say.
+        if (a.closest('[aria-hidden="true"]')) return `hidden ${a.id || a.localName}`;
         return a === document.body || document.getElementById(d).contains(a)
           ? null
           : a.id || a.localName;
@@ -162,7 +165,7 @@ test('Scan codes is opened, used and closed by keys, and gives the focus back', 
   await page.wait(() => document.getElementById('class').dataset.drawn !== undefined);
   await page.eval(() => document.getElementById('class-scan').focus());
   await page.press('Enter');
-  await heldfocus(page, 'scan', 'scan-title', 'class-scan');
+  await heldfocus(page, 'scan', 'scan', 'class-scan');
 });
 
 // Each person of `strings` in words, from the native program's degrees.
@@ -522,6 +525,70 @@ test('Hand out and Present say what they are as they open', async (t) => {
     await description('handout'),
     /^A phone that reads this code with its camera opens this page, where its student runs the poll\. http:\/\//,
   );
+  await page.press('Escape');
+  await page.wait(() => !document.getElementById('handout').open);
+  // At the network address the scanner says why it has no camera, as it opens.
+  await press(page, '#gather-scan');
+  await page.wait(() => document.getElementById('scan').open);
+  assert.equal(await page.focused(), 'scan');
+  assert.equal(
+    await description('scan'),
+    "Scan codes: no camera here. A browser gives the camera only to a page opened at this computer's " +
+      'own address, not at the address on the network that the phones open. Escape closes.',
+  );
+});
+
+// What a reader says of the poll's end, the student's code, and each student of the class: the
+// end said once, never again while a name is typed; the code and each link named for whose they
+// are, never by their letters; and what Add and Remove changed, with the count, alone.
+test('names as words, and each change said once', async (t) => {
+  const page = await open(t);
+  await shows(page, upto(native(ranked), 0));
+  await page.eval(() => {
+    window.agepollWritten = 0;
+    new MutationObserver(() => window.agepollWritten++).observe(document.getElementById('status'), {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
+  });
+  for (const key of ranked) await page.press(key);
+  await press(page, '#finish');
+  await over(page);
+  assert.equal(await page.eval(() => window.agepollWritten), 1, 'the end written once');
+  await press(page, '#signer');
+  for (const key of 'Ana Lima') await page.press(key);
+  await page.wait(() => document.getElementById('written').value.includes('&name=Ana%20Lima'));
+  assert.equal(await page.eval(() => window.agepollWritten), 1, 'the end written again');
+  const label = () =>
+    page.eval(() => document.querySelector('#replay-code svg').getAttribute('aria-label'));
+  assert.equal(await label(), 'Your code: your answers and your name, Ana Lima');
+  const link = await page.eval(() => document.getElementById('written').value);
+  await page.close();
+  const teacher = await open(t);
+  await paste(teacher, `From: Ben Kurz <ben@x.org>\n\n${link}\n\nCem: #answers=${contradiction}`);
+  await teacher.wait(() => document.getElementById('class').dataset.drawn === '2');
+  const heard = () =>
+    teacher.eval(() => ({
+      said: document.getElementById('class-said').textContent,
+      links: [...document.querySelectorAll('#students a')].map((a) => a.getAttribute('aria-label')),
+    }));
+  assert.deepEqual(await heard(), {
+    said: '2 students.',
+    links: ["Ana Lima's answers, sent by Ben Kurz", "Cem's answers"],
+  });
+  await paste(teacher, `#answers=${ranked}`, '#more', '#add');
+  await teacher.wait(() => document.getElementById('class').dataset.drawn === '3');
+  assert.deepEqual(await heard(), {
+    said: 'Added: 1 link without a name. 3 students.',
+    links: ["Ana Lima's answers, sent by Ben Kurz", "Cem's answers", 'Answers without a name'],
+  });
+  await teacher.eval(() => {
+    document.querySelector('#class details').open = true;
+  });
+  await press(teacher, '[aria-label="Remove Cem"]');
+  await teacher.wait(() => document.getElementById('class').dataset.drawn === '2');
+  assert.equal((await heard()).said, 'Taken out: Cem. 2 students.');
 });
 
 // The square's frame and the ticks as drawn, against the paper, in both schemes: at 3:1 and

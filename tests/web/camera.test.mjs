@@ -152,7 +152,7 @@ for (const [width, height] of [
     });
     await press(page, '#gather-scan');
     await page.wait(() => document.getElementById('scan').open, undefined, 'the scanner');
-    assert.equal(await page.focused(), 'scan-title');
+    assert.equal(await page.focused(), 'scan');
     // Every student in, and each kind of code read at least once: the video goes round.
     await page.wait(
       () =>
@@ -222,10 +222,7 @@ test('a code held still is read once, and never said again while it stays', asyn
   await press(page, '#gather-scan');
   await page.wait(() => document.querySelectorAll('#students li').length === 1);
   await new Promise((done) => setTimeout(done, 5000));
-  assert.deepEqual(await page.eval(() => window.agepollSaid), [
-    'Ana Lima: being run.',
-    'Ana Lima: 1 student.',
-  ]);
+  assert.deepEqual(await page.eval(() => window.agepollSaid), ['Ana Lima: 1 student.']);
 });
 
 // A class of thirty, their links as the page writes them, each held up once in turn.

@@ -337,7 +337,8 @@ test('Scan codes: the camera started and stopped, and each code said and added a
   const cases = [
     { text: 'https://school.example/timetable', said: "Not a poll's link: nothing was added." },
     { text: `javascript:alert(1)//#answers=${yes}`, said: "Not a poll's link: nothing was added." },
-    { text: ana, said: 'Ana Lima: being run.', replay: true },
+    // Said once it is run, not before: a reader hears what became of the student.
+    { text: ana, said: "Not a poll's link: nothing was added.", replay: true },
   ];
   for (const c of cases) {
     const got = updates.scanned(state, c.text);
