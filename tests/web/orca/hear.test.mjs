@@ -369,7 +369,22 @@ test('Scan codes by keys: each student that the camera reads is said as they are
   await focus(tab, '#class-scan', (u) => u.startsWith('Scan codes'));
   const said = await says('Return', (u) => u === 'Ana Lima: 2 students.', 'the student read');
   console.log(`# heard, a code scanned: ${said.join(' | ')}`);
-  await says('Escape', (u) => u.startsWith('Scan codes'), 'the scanner closed');
+  // As it opens, what it is and what to do; and each student once.
+  assert.ok(
+    said.some((u) => u.includes("the camera is on; hold each student's code up to it")),
+    said.join(' | '),
+  );
+  assert.equal(said.filter((u) => u.includes('Ana Lima')).length, 1, said.join(' | '));
+  key('Escape');
+  await until(
+    () =>
+      tab.evaluate(
+        () => !document.getElementById('scan').open && document.activeElement.id === 'class-scan',
+      ),
+    'the scanner closed, the focus back on its button',
+  );
+  await new Promise((done) => setTimeout(done, 1500));
+  console.log(`# heard, after Escape: ${JSON.stringify(heard().slice(-4))}`);
   assert.equal(await tab.evaluate(() => document.querySelectorAll('#students li').length), 2);
 });
 
@@ -396,12 +411,25 @@ test("the teacher's flow by keys: a paste with no link, the class shown, Remove 
   }, links.join('\n'));
   await focus(tab, '#show-class', (u) => u.startsWith('Show the class'));
   heardall.push(await says('Return', (u) => u.startsWith('3 students.'), 'the class shown'));
+  // Each student's link by Tab, named by whose answers it holds, never by its letters.
+  await tab.evaluate(() => {
+    document.querySelector('#class details').open = true;
+  });
+  await focus(tab, '#students li:first-child a', (u) => u.startsWith("Ann's answers"));
+  // Add, said with whom it added and the count, not every remark again.
+  await tab.evaluate((text) => {
+    document.getElementById('more').value = text;
+  }, `Dee: #answers=${ranked}`);
+  await focus(tab, '#add', (u) => u.startsWith('Add'));
+  const added = await says('Return', (u) => u.startsWith('Added: Dee. 4 students.'), 'Add');
+  heardall.push(added);
+  assert.ok(added.join(' ').length < 200, added.join(' | '));
   // Remove, said with whom it took out and the count after it.
   await tab.evaluate(() => {
     document.querySelector('#class details').open = true;
   });
   await focus(tab, '#students li:first-child .remove', (u) => u.startsWith('Remove Ann'));
-  heardall.push(await says('Return', (u) => u.startsWith('Taken out: Ann. 2 students.'), 'Remove'));
+  heardall.push(await says('Return', (u) => u.startsWith('Taken out: Ann. 3 students.'), 'Remove'));
   // Present, said with its first step as it opens.
   await focus(tab, '#present-open', (u) => u.startsWith('Present'));
   heardall.push(
@@ -433,4 +461,6 @@ test('Hand out, said with what its code is for as it opens, and closed by Escape
       ),
     'Hand out closed, the focus back on its button',
   );
+  await new Promise((done) => setTimeout(done, 1500));
+  console.log(`# heard, after Hand out's Escape: ${JSON.stringify(heard().slice(-3))}`);
 });
