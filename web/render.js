@@ -44,7 +44,7 @@ export function page(doc, intents) {
     const { persons, table, answered } = poll;
     if (persons.length)
       views.picture.draw(persons, Boolean(table), answered.length, size.questions);
-    if (poll.settled) views.picture.tell(toldof(poll));
+    if (poll.settled || poll.failed) views.picture.tell(toldof(poll));
     views.results.draw(poll, letters(poll), polladdress(address, letters(poll), poll), state.name);
   }
 

@@ -34,9 +34,13 @@ const next = (poll) =>
     ? 'Every question is answered and the table is written: Finish, or any key, ends the poll.'
     : `Next: ${poll.questions[poll.answered.length] ?? ''}`;
 
-// The words for `poll` as far as it has come, with the answer `undone` that a Back took off it.
+// The words for `poll` as far as it has come, with the answer `undone` that a Back took off it;
+// at the end, or where the poll cannot go on, what the poll's status says, which is no live
+// region: Firefox's reader, its focus on the console's keys, says none but this one then.
 export function toldof(poll) {
   const { answered: given, undone } = poll;
+  if (poll.failed) return poll.failed;
+  if (poll.over) return 'The poll is over. Its results stand below.';
   if (undone && given.length === undone.at) {
     const change = moved(undone.before, undone.after);
     const back = change

@@ -488,9 +488,12 @@ test("the start and the end said: the question awaited with the console's keys, 
   assert.equal(told, 20, 'the told words written once an answer');
   await press(page, '#finish');
   await over(page);
+  // The end said once, by the told words, whose region every reader says beside the keys.
+  assert.equal(await page.eval(() => window.agepollTold), told + 1, 'the end told once');
+  assert.equal(await page.text('#told'), 'The poll is over. Its results stand below.');
   await press(page, '#copy');
   await page.wait(() => document.getElementById('copied').textContent !== '');
-  assert.equal(await page.eval(() => window.agepollTold), told, 'the told words written again');
+  assert.equal(await page.eval(() => window.agepollTold), told + 1, 'the told words written again');
   assert.equal(await page.text('#status'), 'The poll is over. Its results stand below.');
 });
 

@@ -143,7 +143,7 @@ export async function shows(page, text) {
 export const over = (page) =>
   page.wait(
     () =>
-      document.querySelector('[role=status]')?.textContent ===
+      document.getElementById('status')?.textContent ===
       'The poll is over. Its results stand below.',
     undefined,
     'the poll over',

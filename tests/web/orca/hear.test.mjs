@@ -322,6 +322,23 @@ test('the whole poll by y and n on the console: its keys in focus mode with the 
         .join('\n'),
   );
   assert.equal(await tab.evaluate(() => document.getElementById('progress').value), 20);
+  // The closing key: the end said once, and not again while the student types their name.
+  const end = 'The poll is over. Its results stand below.';
+  const closed = await says('Return', (u) => u.includes(end), 'the poll over');
+  assert.equal(closed.filter((u) => u.includes(end)).length, 1, closed.join(' | '));
+  const since = heard().length;
+  await tab.evaluate(() => document.getElementById('signer').focus());
+  for (const letter of 'Ana') key(letter);
+  await until(
+    () => tab.evaluate(() => document.getElementById('written').value.includes('&name=Ana')),
+    'the name in the link',
+  );
+  await new Promise((done) => setTimeout(done, 1000));
+  const typing = heard().slice(since);
+  assert.ok(!typing.some((u) => u.includes(end)), `said again: ${typing.join(' | ')}`);
+  console.log(
+    `# heard, the closing key: ${closed.join(' | ')}; a name typed: ${typing.join(' | ')}`,
+  );
 });
 
 test('by the buttons, Yes and No by Space', async () => {
