@@ -62,12 +62,13 @@ export function scanner(section, { endscan, choose }) {
       );
     }
     if (several) select.value = scan.camera ?? '';
-    // What the dialog is, said as it opens and whenever the camera cannot show.
+    // What the dialog is, said as it opens; what the camera does, and why it cannot show, is
+    // said as it comes, by the help below the picture.
     say(
       about,
-      scan.at === 'starting' || scan.at === 'on'
-        ? "Scan codes: the camera is on; hold each student's code up to it. Escape closes."
-        : `Scan codes: no camera here. ${scan.at === 'insecure' ? insecure : help[scan.at]} Escape closes.`,
+      scan.at === 'insecure'
+        ? `Scan codes: no camera at this address. ${insecure} Escape closes.`
+        : "Scan codes: the camera is on; hold each student's code up to it. Escape closes.",
     );
     if (scan.at !== 'insecure') {
       delete guide.dataset.there;

@@ -536,7 +536,7 @@ test('Hand out and Present say what they are as they open', async (t) => {
   assert.equal(await page.focused(), 'scan');
   assert.equal(
     await description('scan'),
-    "Scan codes: no camera here. A browser gives the camera only to a page opened at this computer's " +
+    "Scan codes: no camera at this address. A browser gives the camera only to a page opened at this computer's " +
       'own address, not at the address on the network that the phones open. Escape closes.',
   );
 });

@@ -405,6 +405,30 @@ test('Scan codes by keys: each student that the camera reads is said as they are
   assert.equal(await tab.evaluate(() => document.querySelectorAll('#students li').length), 2);
 });
 
+// Where the browser refuses the camera, or finds none, as the page is told so: why, and what to
+// do, said as it comes.
+for (const [error, why] of [
+  ['NotAllowedError', 'The camera was refused to this page.'],
+  ['NotFoundError', 'No camera was found.'],
+]) {
+  test(`Scan codes by keys with ${error}: why there is no camera said as it comes`, async () => {
+    const tab = await opened(`#class=${'y'.repeat(20)}&names=Ben`);
+    await tab.evaluate((name) => {
+      navigator.mediaDevices.getUserMedia = () =>
+        new Promise((_, refuse) => setTimeout(() => refuse(new DOMException('no', name)), 500));
+    }, error);
+    await focus(tab, '#class-scan', (u) => u.startsWith('Scan codes'));
+    const said = await says('Return', (u) => u.includes(why), 'why there is no camera');
+    console.log(`# heard, ${error}: ${said.join(' | ')}`);
+    assert.equal(said.filter((u) => u.includes(why)).length, 1, said.join(' | '));
+    key('Escape');
+    await until(
+      () => tab.evaluate(() => !document.getElementById('scan').open),
+      'the scanner closed',
+    );
+  });
+}
+
 test("the teacher's flow by keys: a paste with no link, the class shown, Remove and Present, each said", async () => {
   const tab = await opened('');
   await tab.evaluate(() => {
