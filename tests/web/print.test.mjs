@@ -23,8 +23,9 @@ import {
 } from './browser.mjs';
 
 const big = Array.from({ length: 40 }, (_, k) => [ranked, contradiction, 'y'.repeat(20)][k % 3]);
-// The page opened at an address of `length` characters before its #, as from a deep folder.
-const at = (length) => `?folder=${'x'.repeat(length - pageurl().length - 8)}`;
+// The page opened at an address of `length` characters before its #, as from a deep folder, or
+// no longer than its own where the checkout's folder is deeper still.
+const at = (length) => `?folder=${'x'.repeat(Math.max(0, length - pageurl().length - 8))}`;
 const signed = `#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`;
 const part = ranked.slice(0, 12);
 const spaced = (...cells) => new RegExp(cells.map((c) => c.replace(/[().]/g, '\\$&')).join('\\s+'));

@@ -215,8 +215,9 @@ test('at an address too long for a QR code the poll ends as any other, and says 
     [2400, false],
     [20000, false],
   ]) {
-    const base = `${pageurl()}?folder=${'x'.repeat(length - pageurl().length - 8)}`;
-    assert.equal(base.length, length);
+    // As long as that, or as the page's own where the checkout's folder is deeper still.
+    const base = `${pageurl()}?folder=${'x'.repeat(Math.max(0, length - pageurl().length - 8))}`;
+    assert.equal(base.length, Math.max(length, pageurl().length + 8));
     const page = await open(t, { url: base });
     await shows(page, upto(native('x'), 0));
     for (const key of ranked) await page.press(key);

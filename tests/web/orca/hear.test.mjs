@@ -164,7 +164,9 @@ before(async () => {
   await until(() => heard().includes('Screen reader on.'), 'Orca');
   // A camera that shows a student's code, held up, as the scanner reads it.
   const video = join(dir, 'code.y4m');
-  code = `${pathToFileURL(process.env.AGEPOLL_WEB_PAGE).href}#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`;
+  // Its link as the student's phone sent it, at the page's address on the class's network, of
+  // the size that a class's codes have, whatever folder the page under test stands in.
+  code = `http://192.0.2.2:8000/agepoll-1.0.html#answers=${ranked}&name=Ana%20Lima&at=20261224T091922Z`;
   writeFileSync(
     video,
     y4m(
