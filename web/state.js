@@ -242,6 +242,7 @@ export const updates = {
     const owner = owners.get(run);
     const kept = shown.runs.map((r) => (owner ? owners.get(r) !== owner : r !== run));
     shown.removed = nameof(run) ?? `the link ${run.raw}`;
+    shown.added = null; // the change said now is this one
     shown.students = shown.students.filter((_, k) => kept[k]);
     shown.runs = shown.runs.filter((_, k) => kept[k]);
     shown.of -= kept.filter((k) => !k).length;
@@ -326,8 +327,7 @@ export const updates = {
       const said = found.length
         ? `${found.map((s) => nameof(s) ?? 'That link').join(', ')} again: already in.`
         : "Not a poll's link: nothing was added.";
-      if (said === scan.said) return {};
-      scan.said = said;
+      scan.said = said; // said by the view once, as it comes back into view again and again
       return {};
     }
     scan.pending = fresh;

@@ -429,4 +429,7 @@ test('Add says whom it added, and a link without a name as such', () => {
   updates.added(state, [student(yes, { own: 'Ben Kurz' }), student(no)], 2, {});
   assert.deepEqual(state.class.added, ['Ben Kurz', null]);
   assert.equal(state.class.students.length, 3);
+  replayed(state);
+  updates.removed(state, state.class.tallied.counted[0]);
+  assert.deepEqual([state.class.removed, state.class.added], ['Ann', null], 'the change, Remove');
 });
