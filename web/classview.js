@@ -162,15 +162,13 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     // Said: what changed, and the count; the remarks stand in the status, to read.
     const change = shown.removed
       ? `Taken out: ${shown.removed}. `
-      : shown.added
-        ? shown.added.length
-          ? `Added: ${addedwords(shown.added)}. `
-          : 'Nothing added. '
+      : shown.added?.length
+        ? `Added: ${addedwords(shown.added)}. `
         : '';
-    say(said, `${change}${plural(counted.length, 'student', 'students')}.`);
+    const nothing = shown.added?.length === 0 ? 'Nothing added. ' : '';
+    say(said, `${change || nothing}${plural(counted.length, 'student', 'students')}.`);
     status.textContent =
-      (shown.removed ? `Taken out: ${shown.removed}. ` : '') +
-      (shown.added?.length ? `Added: ${addedwords(shown.added)}. ` : '') +
+      change +
       remarks(tallied, { listed: all.length, of, full, questions, seen: seen ?? {} }) +
       (cut
         ? ` ${plural(cut, 'name is', 'names are')} longer than a spreadsheet's cell holds: ` +

@@ -98,9 +98,7 @@ export function results(section, { shared, sign }) {
             : '';
     offered = kept?.trim() && !name ? kept : null;
     offer.hidden = !offered;
-    const asking = offered ? `Are you ${offered}? Put this name in the link` : '';
-    if (offer.firstElementChild.textContent !== asking)
-      offer.firstElementChild.textContent = asking;
+    say(offer.firstElementChild, offered ? `Are you ${offered}? Put this name in the link` : '');
 
     if (href !== showing) link(href, poll);
     if (poll.table === drawn) return;

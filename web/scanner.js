@@ -71,14 +71,12 @@ export function scanner(section, { endscan, choose }) {
         : "Scan codes: the camera is on; hold each student's code up to it. Escape closes.",
     );
     if (scan.at !== 'insecure') {
-      delete guide.dataset.there;
       say(guide, help[scan.at]);
       return;
     }
-    if (guide.dataset.there === scan.at + href) return; // said once
-    guide.dataset.there = scan.at + href;
     // No camera but in a secure context: this computer's own address is one, on the same port.
     const there = scanaddress(href, shown?.students ?? []);
+    if (guide.querySelector('a')?.getAttribute('href') === there) return; // said once
     const link = Object.assign(document.createElement('a'), {
       href: there,
       textContent: 'Open the scanner at localhost',

@@ -460,6 +460,18 @@ test('the picture, the squares and the codes are each one image to a screen read
   }
 });
 
+// How often the page writes the element `id` from now on, in window.agepollWritten[id]: each
+// writing of a live region is said.
+const counting = (page, id) =>
+  page.eval((watched) => {
+    window.agepollWritten ??= {};
+    window.agepollWritten[watched] = 0;
+    new MutationObserver(() => window.agepollWritten[watched]++).observe(
+      document.getElementById(watched),
+      { childList: true, characterData: true, subtree: true },
+    );
+  }, id);
+
 test("the start and the end said: the question awaited with the console's keys, and once that the poll is over", async (t) => {
   const page = await open(t);
   await shows(page, upto(native(ranked), 0));
@@ -473,27 +485,24 @@ test("the start and the end said: the question awaited with the console's keys, 
         .join(' ');
     });
   assert.equal(await described(), 'Awaited: Is 0 older than 1?');
-  await page.eval(() => {
-    window.agepollTold = 0;
-    new MutationObserver(() => window.agepollTold++).observe(document.getElementById('told'), {
-      childList: true,
-      characterData: true,
-      subtree: true,
-    });
-  });
+  await counting(page, 'told');
   for (const key of ranked) await page.press(key);
   await page.wait(() => !document.getElementById('results').hidden);
   assert.equal(await described(), 'Every question is answered: any key ends the poll.');
-  const told = await page.eval(() => window.agepollTold);
+  const told = await page.eval(() => window.agepollWritten.told);
   assert.equal(told, 20, 'the told words written once an answer');
   await press(page, '#finish');
   await over(page);
   // The end said once, by the told words, whose region every reader says beside the keys.
-  assert.equal(await page.eval(() => window.agepollTold), told + 1, 'the end told once');
+  assert.equal(await page.eval(() => window.agepollWritten.told), told + 1, 'the end told once');
   assert.equal(await page.text('#told'), 'The poll is over. Its results stand below.');
   await press(page, '#copy');
   await page.wait(() => document.getElementById('copied').textContent !== '');
-  assert.equal(await page.eval(() => window.agepollTold), told + 1, 'the told words written again');
+  assert.equal(
+    await page.eval(() => window.agepollWritten.told),
+    told + 1,
+    'the told words written again',
+  );
   assert.equal(await page.text('#status'), 'The poll is over. Its results stand below.');
 });
 
@@ -547,22 +556,15 @@ test('Hand out and Present say what they are as they open', async (t) => {
 test('names as words, and each change said once', async (t) => {
   const page = await open(t);
   await shows(page, upto(native(ranked), 0));
-  await page.eval(() => {
-    window.agepollWritten = 0;
-    new MutationObserver(() => window.agepollWritten++).observe(document.getElementById('status'), {
-      childList: true,
-      characterData: true,
-      subtree: true,
-    });
-  });
+  await counting(page, 'status');
   for (const key of ranked) await page.press(key);
   await press(page, '#finish');
   await over(page);
-  assert.equal(await page.eval(() => window.agepollWritten), 1, 'the end written once');
+  assert.equal(await page.eval(() => window.agepollWritten.status), 1, 'the end written once');
   await press(page, '#signer');
   for (const key of 'Ana Lima') await page.press(key);
   await page.wait(() => document.getElementById('written').value.includes('&name=Ana%20Lima'));
-  assert.equal(await page.eval(() => window.agepollWritten), 1, 'the end written again');
+  assert.equal(await page.eval(() => window.agepollWritten.status), 1, 'the end written again');
   const label = () =>
     page.eval(() => document.querySelector('#replay-code svg').getAttribute('aria-label'));
   assert.equal(await label(), 'Your code: your answers and your name, Ana Lima');
