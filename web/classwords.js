@@ -74,8 +74,10 @@ export function remarks(
   }
   if (unplaced) {
     lines.push(
-      `${unplaced === 1 ? 'A link stood' : `${unplaced} links stood`} in a message ` +
-        "whose sender the page could not tell, and each counts without a sender's name.",
+      unplaced === 1
+        ? "A link stood in a message whose sender the page could not tell: it counts without a sender's name."
+        : `${unplaced} links stood in messages whose senders the page could not tell: each ` +
+            "counts without a sender's name.",
     );
   }
   if (quoted.length) {

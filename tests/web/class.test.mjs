@@ -242,7 +242,7 @@ test('by a paste: the links among a chat log, and the address holds them', async
     ],
     status:
       '6 students. An earlier link was replaced by a later one of the same student: Eve. A ' +
-      "link stood in a message whose sender the page could not tell, and each counts without a sender's name. " +
+      "link stood in a message whose sender the page could not tell: it counts without a sender's name. " +
       '1 link with fewer than 20 answers was left out: Dan: 4 of 20 answers.',
   });
   assert.equal(

@@ -572,7 +572,7 @@ const pastes = [
       [null, B],
     ],
     said:
-      '2 students. A link stood in a message whose sender the page could not tell, and each ' +
+      '2 students. A link stood in a message whose sender the page could not tell: it ' +
       "counts without a sender's name.",
   },
 ];

@@ -310,7 +310,7 @@ const sayings = [
     name: 'links whose sender the paste could not tell',
     runs: [sent(ranked, { how: 'u' }), sent(no, { how: 'u' }), sent(yes, { name: 'Ben' })],
     says:
-      '3 students. 2 links stood in a message whose sender the page could not tell, and each ' +
+      '3 students. 2 links stood in messages whose senders the page could not tell: each ' +
       "counts without a sender's name.",
   },
   {
