@@ -85,7 +85,7 @@ export function camera(video, { started, failed, read }) {
     if (mine !== starts) return;
     const cameras = devices
       .filter((d) => d.kind === 'videoinput')
-      .map((d, k) => ({ id: d.deviceId, label: d.label || `Camera ${k + 1}` }));
+      .map((d) => ({ id: d.deviceId, label: d.label })); // unnamed: the view numbers it
     started(cameras, stream.getVideoTracks()[0]?.getSettings().deviceId ?? null);
   }
 

@@ -6,7 +6,7 @@
 import { meancolumns, meanrows, nolink, remarks } from './classwords.js';
 import { nameof, sentby } from './tally.js';
 import { localaddress, polladdress } from './links.js';
-import { plural } from './words.js';
+import { large, t, using } from './lang.js';
 import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
 import { celllength, xlsx, xlsxname } from './xlsx.js';
@@ -21,8 +21,15 @@ function addedwords(names) {
   const nameless = names.filter((n) => n === null).length;
   return [
     ...names.filter((n) => n !== null),
-    ...(nameless ? [plural(nameless, 'link without a name', 'links without a name')] : []),
+    ...(nameless ? [t('nameless', { count: nameless })] : []),
   ].join(', ');
+}
+
+// A text whose placeholders are elements, as `parts` names them.
+function parted(key, parts) {
+  return t(key)
+    .split(/\{(\w+)\}/)
+    .map((piece, k) => (k % 2 ? (parts[piece] ?? piece) : piece));
 }
 
 export function classview(section, { present, add, remove, own, scan, edited }) {
@@ -43,22 +50,23 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
   const more = pastebox(find('more'), {
     note: find('more-held'),
     error: find('more-error'),
-    reader: 'Add',
+    reader: () => t('add'),
     edited: () => edited('more'),
   });
-  rows.before(tablehead(meancolumns));
+  let head = null; // the table's head, in the language of its words
   opener.addEventListener('click', present);
   saver.addEventListener('click', () =>
     save(csvname, 'text/csv', csv(drawn, drawn.persons.length)),
   );
   sheeter.addEventListener('click', () =>
-    save(xlsxname, xlsxtype, xlsx(drawn, drawn.persons.length)),
+    save(xlsxname, xlsxtype, xlsx(drawn, drawn.persons.length, using())),
   );
   find('own').addEventListener('click', own);
   find('class-scan').addEventListener('click', () => scan('class'));
   find('add').addEventListener('click', () => more.links(were).then(add));
   let were = []; // the students of the class shown
   let drawn = null; // the class in numbers shown
+  let spoken = null; // the language it is shown in
   let removing = null; // where in the list of students one was taken out from
   let listed = []; // the students that the list shows, each by its place
   let listing = 0; // each list's number: one that a later list overtook is dropped
@@ -85,8 +93,9 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
       if (by) {
         const sender = Object.assign(document.createElement('span'), { className: 'sender' });
         sender.append(
-          ', sent by ',
-          Object.assign(document.createElement('bdi'), { textContent: by }),
+          ...parted('sent.by', {
+            sender: Object.assign(document.createElement('bdi'), { textContent: by }),
+          }),
         );
         li.append(sender);
       }
@@ -95,18 +104,26 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     const a = document.createElement('a');
     a.href = polladdress(href, raw, { name: run.own, at: run.at });
     a.textContent = raw;
+    a.dir = 'ltr';
     // Named by whose answers it holds, as a reader says it by Tab; its letters stay in view.
     a.setAttribute(
       'aria-label',
-      who ? `${who}'s answers${by ? `, sent by ${by}` : ''}` : 'Answers without a name',
+      who
+        ? by
+          ? t('link.sent', { name: who, sender: by })
+          : t('link.named', { name: who })
+        : t('link.nameless'),
     );
     const out = Object.assign(document.createElement('button'), {
       type: 'button',
       className: 'remove',
-      textContent: 'Remove',
+      textContent: t('remove'),
     });
     out.dataset.at = k;
-    out.setAttribute('aria-label', who ? `Remove ${who}` : `Remove the link ${raw}`);
+    out.setAttribute(
+      'aria-label',
+      who ? t('remove.named', { name: who }) : t('remove.link', { link: raw }),
+    );
 
     li.append(a, ' ', out);
     return li;
@@ -145,14 +162,18 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     if (!tallied) {
       drawn = null;
       delete section.dataset.drawn;
-      status.textContent =
-        `Running ${plural(all.length, 'link', 'links')} through the program: ` +
-        `${shown.runs.length} done.`;
+      status.textContent = t('running', { count: all.length, done: shown.runs.length });
       opener.hidden = saver.hidden = sheeter.hidden = true;
       return;
     }
-    if (tallied === drawn) return;
+    if (tallied === drawn && spoken === using()) return;
+    if (spoken !== using()) {
+      head?.remove();
+      head = tablehead(meancolumns());
+      rows.before(head);
+    }
     drawn = tallied;
+    spoken = using();
     const { counted, persons } = tallied;
     // A name or a sender longer than a spreadsheet's cell holds is cut in the workbook, and
     // said so here.
@@ -160,21 +181,20 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
       [nameof(r), sentby(r)].some((n) => (n ?? '').length > celllength),
     ).length;
     // Said: what changed, and the count; the remarks stand in the status, to read.
-    const change = shown.removed
-      ? `Taken out: ${shown.removed}. `
+    const { removed } = shown;
+    const change = removed
+      ? nameof(removed)
+        ? `${t('change.removed', { name: nameof(removed) })} `
+        : `${t('change.removedlink', { link: removed.raw })} `
       : shown.added?.length
-        ? `Added: ${addedwords(shown.added)}. `
+        ? `${t('change.added', { names: addedwords(shown.added) })} `
         : '';
-    const nothing = shown.added?.length === 0 ? 'Nothing added. ' : '';
-    say(said, `${change || nothing}${plural(counted.length, 'student', 'students')}.`);
+    const nothing = shown.added?.length === 0 ? `${t('change.nothing')} ` : '';
+    say(said, `${change || nothing}${t('students', { count: counted.length })}`);
     status.textContent =
       change +
       remarks(tallied, { listed: all.length, of, full, questions, seen: seen ?? {} }) +
-      (cut
-        ? ` ${plural(cut, 'name is', 'names are')} longer than a spreadsheet's cell holds: ` +
-          `the workbook keeps the first ${celllength.toLocaleString('en')} characters of ` +
-          `${cut === 1 ? 'it' : 'each'}.`
-        : '');
+      (cut ? ` ${t('cut', { count: cut, chars: large(celllength) })}` : '');
 
     section.classList.toggle('empty', !counted.length);
     opener.hidden = saver.hidden = sheeter.hidden = !counted.length;
@@ -184,21 +204,19 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
       li.append(person(k, p, peak, layouts.grid));
       return li;
     });
-    caption.textContent =
-      `Each person's means over the class of ${counted.length}, and how ` +
-      'many students put it off the scale (old + young not 1: their answers on it contradict)';
+    caption.textContent = t('class.caption', { count: counted.length });
     fill(rows, meanrows(tallied), tablerow);
     // At a network address a browser may block the page's downloads, as it does Chromium's: the
     // way to the same class at this computer's own name, where they are let through.
     keephere.hidden = window.isSecureContext || !counted.length;
     if (!keephere.hidden) {
       keephere.replaceChildren(
-        'At an address on the network a browser may block these downloads as insecure: ',
-        Object.assign(document.createElement('a'), {
-          href: localaddress(href, all),
-          textContent: 'open the class at localhost',
+        ...parted('keep.here', {
+          link: Object.assign(document.createElement('a'), {
+            href: localaddress(href, all),
+            textContent: t('keep.link'),
+          }),
         }),
-        ', on this computer, to keep its files.',
       );
     }
     list(counted, href, all);

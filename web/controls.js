@@ -2,7 +2,8 @@
 // says, and the question awaited in large type for the room. Its intents: `answer(byte)`, a key
 // for the program, `back()` and `again()`.
 import { say } from './dom.js';
-import { plural } from './words.js';
+import { t } from './lang.js';
+import { asked } from './told.js';
 
 export function controls(section, { answer, back, again }) {
   const $ = Object.fromEntries(
@@ -14,7 +15,8 @@ export function controls(section, { answer, back, again }) {
       'back',
       'status',
       'again',
-      'now',
+      'asked',
+      'gloss',
       'yes',
       'awaited',
       'keys',
@@ -44,22 +46,25 @@ export function controls(section, { answer, back, again }) {
     if (questions) {
       $.progress.max = questions;
       $.progress.value = count;
-      $.counted.textContent = `${count} of ${questions} answers`;
+      $.counted.textContent = t('counted', { count, questions });
     }
     $.answers.hidden = Boolean(table) || over || Boolean(failed);
     $.finish.hidden = !table || over;
     $.back.hidden = over || Boolean(failed);
     $.again.hidden = !over;
     const unread = poll.keys.length - poll.next; // what a link held after the poll's end
-    const more = unread
-      ? ` Its link held ${plural(unread, 'byte', 'bytes')} more, left unread.`
-      : '';
-    say($.status, failed ?? (over ? `The poll is over. Its results stand below.${more}` : ''));
-    $.now.textContent = table ? '' : (poll.questions[count] ?? '');
+    const more = unread ? ` ${t('unread', { count: unread })}` : '';
+    say($.status, failed ? t(failed.key, failed) : over ? `${t('over')}${more}` : '');
+    // The question awaited as the program asks it, and beside it in the page's language where
+    // that is another.
+    const question = table ? '' : (poll.questions[count] ?? '');
+    const gloss = asked(question);
+    $.asked.textContent = question;
+    $.gloss.textContent = gloss === question ? '' : gloss;
     awaited = table
-      ? 'Every question is answered: any key ends the poll.'
+      ? t('awaited.table')
       : poll.questions[count]
-        ? `Awaited: ${poll.questions[count]}`
+        ? t('awaited', { question: gloss })
         : '';
     if (active !== $.keys) $.awaited.textContent = awaited;
     if (poll.settled) $.back.disabled = !count;

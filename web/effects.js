@@ -7,22 +7,24 @@ import { cancel, nextframe } from './later.js';
 import { replayall, run } from './program.js';
 import { addressed, nextkey } from './state.js';
 
-// The student's name on this device, for their next poll: in the page's local storage, and
-// nowhere else. A browser that keeps none (a private window, storage turned off) offers none.
-export const storedname = 'agepoll-name';
+// What this device keeps for the page, in its local storage and nowhere else: the student's
+// name, for their next poll; the language chosen; and a teacher's own catalogue. A browser that
+// keeps none (a private window, storage turned off) offers none.
+export const stored = { name: 'agepoll-name', lang: 'agepoll-lang', own: 'agepoll-own' };
 const namelength = 200; // the name field's own limit
-export function kept() {
+export function kept(what) {
   try {
+    const value = localStorage.getItem(stored[what]) || null;
     // As long as the name field holds: a longer one, kept by something else, is cut.
-    return localStorage.getItem(storedname)?.slice(0, namelength) || null;
+    return what === 'name' ? (value?.slice(0, namelength) ?? null) : value;
   } catch {
     return null;
   }
 }
-function keep(name) {
+function keep(what, value) {
   try {
-    if (name?.trim()) localStorage.setItem(storedname, name);
-    else localStorage.removeItem(storedname);
+    if (value?.trim()) localStorage.setItem(stored[what], value);
+    else localStorage.removeItem(stored[what]);
   } catch {
     // kept nowhere, as the browser keeps nothing
   }
@@ -49,7 +51,7 @@ export function effects(compiled, views, update) {
       (took) => update('ended', poll, took),
       (error) => {
         console.error(error);
-        update('failed', poll, `The poll cannot run in this browser: ${error.message ?? error}`);
+        update('failed', poll, { key: 'failed.browser', why: String(error.message ?? error) });
       },
     );
   }
@@ -84,7 +86,9 @@ export function effects(compiled, views, update) {
     if (asked.run) runpoll(state, asked.run);
     if (asked.replay) replay(state, asked.replay);
     if (asked.resume) running?.resume();
-    if (asked.keep !== undefined) keep(asked.keep);
+    if (asked.keep !== undefined) keep('name', asked.keep);
+    if (asked.lang) keep('lang', asked.lang);
+    if (asked.own) keep('own', asked.own);
     if (asked.camera === 'start') {
       readysound();
       lens.start(state.scan.camera);

@@ -2,7 +2,8 @@
 // camera across a room, where a phone can open it; at an address that no phone can open (the
 // computer's own, or the one a server listens on) or from disk, how to get one that it can.
 import { modal } from './dom.js';
-import { decoded, pagebase } from './links.js';
+import { decoded, handaddress, pagebase } from './links.js';
+import { builtin, t, using } from './lang.js';
 import { qrcodeof, toolong } from './qr.js';
 
 // Why no phone can open an address: 'disk', a page opened from a file; 'listens', the address
@@ -26,56 +27,47 @@ export function handout(section, { close }) {
     event.preventDefault(); // Escape: closed by the state, as by the button
     close();
   });
-  let drawn = null; // the page's address that the view is of
+  let drawn = null; // the address that the view is of, and the language it is in
 
-  // While `shown`, the code of `href` without the part after #, or how to get one.
-  function draw(shown, href) {
-    if (!shown || pagebase(href) === drawn) return;
-    drawn = pagebase(href);
+  // While `shown`, the code of `href` without the part after #, in the language `lang` where
+  // the page comes with it, or how to get one.
+  function draw(shown, href, lang) {
+    const given = builtin.some((c) => c.lang === lang) ? handaddress(href, lang) : pagebase(href);
+    if (!shown || (drawn?.given === given && drawn.spoken === using())) return;
+    drawn = { given, spoken: using() };
     const url = new URL(href);
     const tail = url.pathname.split('/').pop(); // the file's name, as written where it can be
     const file = decoded(tail) ?? tail;
-    const network = () => [
-      " here instead, ADDRESS being this computer's address on the class's network (",
-      kbd('hostname -I'),
-      ' tells it on Linux, and the network settings everywhere): its code then stands here.',
-    ];
+    // A text whose placeholders are the commands to type, each in its own type.
+    const commands = (key, vars) =>
+      t(key, { host: url.host, word: t('handout.word') })
+        .split(/\{(\w+)\}/)
+        .map((piece, k) => (k % 2 ? kbd(vars[piece] ?? piece) : piece));
     box.replaceChildren();
     const why = unreachable(url);
+    const hostname = 'hostname -I';
     if (why === 'disk') {
-      title.textContent = 'Serve this page to hand it out';
+      title.textContent = t('handout.serve');
       address.replaceChildren(
-        "This page is open from this computer's disk, where no phone can reach it. In its " +
-          'folder, run ',
-        kbd('python3 -m http.server'),
-        ', then open ',
-        kbd(`http://ADDRESS:8000/${file}`),
-        ...network(),
+        ...commands('handout.disk', {
+          serve: 'python3 -m http.server',
+          address: `http://${t('handout.word')}:8000/${file}`,
+          hostname,
+        }),
       );
     } else if (why) {
-      const listens = why === 'listens';
-      title.textContent = 'Open this page at an address that phones can reach';
+      title.textContent = t('handout.reach');
       address.replaceChildren(
-        `${url.host} is ${listens ? 'where the server listens' : "this computer's own address"}` +
-          ', which no phone can open. Open ',
-        kbd(
-          `${url.protocol}//ADDRESS${url.port ? `:${url.port}` : ''}${url.pathname}${url.search}`,
-        ),
-        ...network(),
+        ...commands(`handout.${why}`, {
+          address: `${url.protocol}//${t('handout.word')}${url.port ? `:${url.port}` : ''}${url.pathname}${url.search}`,
+          hostname,
+        }),
       );
     } else {
-      const code = qrcodeof(drawn);
-      title.textContent = code
-        ? "Open this page with your phone's camera"
-        : 'Open this page at a shorter address to hand it out';
-      box.replaceChildren(
-        code ??
-          toolong(
-            "This page's address is too long for a QR code: opened from a shorter folder or " +
-              'file name, or with a shorter query, it has one.',
-          ),
-      );
-      address.textContent = drawn;
+      const code = qrcodeof(given, t('code.of', { text: given }));
+      title.textContent = code ? t('handout.title') : t('handout.shorter');
+      box.replaceChildren(code ?? toolong(t('handout.toolong')));
+      address.textContent = given;
     }
   }
 

@@ -8,6 +8,9 @@ export const longestaddress = 1024 * 1024; // characters in an address: Firefox 
 // The page's own address, without the part after #.
 export const pagebase = (href) => href.split('#')[0];
 
+// The page's address as Hand out gives it to the class: opened in the teacher's language.
+export const handaddress = (href, lang) => `${pagebase(href)}#lang=${lang}`;
+
 // A text that holds no half of a pair of UTF-16 surrogates, each such half written as U+FFFD,
 // as UTF-8 writes it.
 export const wellformed = (text) =>
@@ -184,7 +187,8 @@ function pieces(text, separator, count) {
 
 // What an address holds: a class's students, the first `seats` of `of`, each with what the paste
 // said of them, and whether the scanner of codes opens at once; or a poll's raw answers, none for
-// a fresh poll, and the name and moment its link holds.
+// a fresh poll, and the name and moment its link holds; or a fresh poll in a language, `lang`, as
+// Hand out gives the page to the class (#lang=de).
 export function contents(href) {
   const hash = href.includes('#') ? href.slice(href.indexOf('#')) : '';
   if (hash.startsWith('#class=')) {
@@ -206,9 +210,10 @@ export function contents(href) {
     }
     return { students, of, scan };
   }
-  if (!hash.startsWith('#answers=')) return { answers: '', own: null, at: null };
+  const lang = /^#lang=([A-Za-z0-9-]{1,35})$/.exec(hash)?.[1] ?? null;
+  if (!hash.startsWith('#answers=')) return { answers: '', own: null, at: null, lang };
   const { raw, own, at } = linked(hash.slice('#answers='.length));
-  return { answers: raw, own, at };
+  return { answers: raw, own, at, lang: null };
 }
 
 // The bytes of one string of answers as the program takes them, or null when it cannot be

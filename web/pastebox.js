@@ -3,20 +3,18 @@
 // it, and a note beside it says so; typing in the box drops what was held.
 import { read } from './chat.js';
 import { seats } from './links.js';
+import { large, t } from './lang.js';
 
 const longestshown = 32 * 1024; // characters of a paste shown in the box
 
 // The box `box`, its note `note`, the words by it of what was wrong with its paste `error`,
-// `reader`, the name of the control that reads it, and `edited()`, told of each change to what
+// `reader()`, the name of the control that reads it, and `edited()`, told of each change to what
 // it holds.
 export function pastebox(box, { note, error, reader, edited }) {
   let held = '';
   const hold = (text) => {
     held = text;
-    note.textContent = text
-      ? `A paste of ${text.length.toLocaleString('en')} characters is held here, not shown; ` +
-        `${reader} reads it.`
-      : '';
+    note.textContent = text ? t('held', { chars: large(text.length), reader: reader() }) : '';
   };
   box.addEventListener('paste', (event) => {
     const text = event.clipboardData?.getData('text/plain') ?? '';

@@ -1,7 +1,7 @@
 // One person as the class put it: a disc at each place where students' answers put it, in the
 // unit square, and at each projection they give it, on the ruler below, each disc's area growing
 // with the students' number from a radius of 4 to 14; and a cross at the class's mean in both.
-import { decimals, plural } from './words.js';
+import { each, number, t } from './lang.js';
 import { asone, svgel as el } from './dom.js';
 import { ruler, square } from './square.js';
 
@@ -40,25 +40,31 @@ const cross = (x, y) => `M${x - 7} ${y - 7} ${x + 7} ${y + 7}M${x - 7} ${y + 7} 
 // mean and how many students put it off the scale, then the places where the most students put
 // it, most first, the three largest named and the rest counted, and so its projections.
 export function described(k, { places, projections, mean: m, off }) {
-  const students = (count) => plural(count, 'student', 'students');
   const all = places.reduce((n, { count }) => n + count, 0);
   // The `shown` of `list` with the most students, as `what` says each, and the rest counted.
-  const commonest = (list, shown, what, [one, many]) => {
+  const commonest = (list, shown, what, more) => {
     const sorted = [...list].sort((a, b) => b.count - a.count);
     const rest = sorted.length - shown;
-    return (
-      sorted
-        .slice(0, shown)
-        .map((p) => `${students(p.count)} ${what(p)}`)
-        .join('; ') + (rest > 0 ? `; and ${plural(rest, `more ${one}`, `more ${many}`)}` : '')
-    );
+    return each([
+      ...sorted.slice(0, shown).map(what),
+      ...(rest > 0 ? [t(more, { count: rest })] : []),
+    ]);
   };
-  return (
-    `Person ${k}: mean old ${decimals(m.x)}, young ${decimals(m.y)}, projection ` +
-    `${decimals(m.projection)}; ${off} of ${students(all)} off the scale. ` +
-    `${commonest(places, 3, ({ x, y }) => `at old ${x}, young ${y}`, ['place', 'places'])}. ` +
-    `Projections: ${commonest(projections, 2, ({ projection }) => `at ${projection}`, ['projection', 'projections'])}.`
-  );
+  // The program's degrees as it holds them; the class's means as the language writes them.
+  const place = ({ x, y, count }) => t('person.place', { count, x: String(x), y: String(y) });
+  const at = ({ projection, count }) => t('person.at', { count, p: String(projection) });
+  return [
+    t('person.about', {
+      k,
+      x: number(m.x),
+      y: number(m.y),
+      p: number(m.projection),
+      off,
+      count: all,
+    }),
+    t('person.places', { list: commonest(places, 3, place, 'person.moreplaces') }),
+    t('person.projections', { list: commonest(projections, 2, at, 'person.moreprojections') }),
+  ].join(' ');
 }
 
 // Person `k` of the class, `peak` the most students at one place or projection of anyone.
@@ -78,13 +84,12 @@ export function person(k, placed, peak, layout) {
       el(
         'text',
         { class: 'axis', x: along(0.5), y: title, 'text-anchor': 'middle' },
-        `Person ${k}`,
+        t('person.k', { k }),
       ),
     );
   }
   square(svg, at, { ticks: [0, 0.5, 1], tick, title: axis });
   ruler(svg, along, y, { ticks: [0, 0.5, 1], tick: under[0], title: under[1] });
-  const students = (count) => plural(count, 'student', 'students');
   const disc = ([cx, cy], count, titled) => {
     const g = el('g', { class: 'place' });
     g.append(el('title', {}, titled));
@@ -93,16 +98,12 @@ export function person(k, placed, peak, layout) {
   };
   for (const { x, y: young, count } of places) {
     svg.append(
-      disc(at(x, young), count, `Person ${k}: old ${x}, young ${young}, ${students(count)}`),
+      disc(at(x, young), count, t('person.disc', { k, x: String(x), y: String(young), count })),
     );
   }
   for (const { projection, count } of projections) {
     svg.append(
-      disc(
-        [along(projection), y],
-        count,
-        `Person ${k}, projection ${projection}: ${students(count)}`,
-      ),
+      disc([along(projection), y], count, t('person.discat', { k, p: String(projection), count })),
     );
   }
   const g = el('g', { class: 'mean' });
@@ -110,8 +111,7 @@ export function person(k, placed, peak, layout) {
     el(
       'title',
       {},
-      `Person ${k}, mean: old ${decimals(m.x)}, young ${decimals(m.y)}, ` +
-        `projection ${decimals(m.projection)}`,
+      t('person.mean', { k, x: number(m.x), y: number(m.y), p: number(m.projection) }),
     ),
   );
   g.append(el('path', { d: cross(...at(m.x, m.y)) }));

@@ -4,6 +4,7 @@ import { asone, svgel as el } from './dom.js';
 import { grouped } from './groups.js';
 import { nexttask } from './later.js';
 import { ruler as unrolled, square } from './square.js';
+import { t, using } from './lang.js';
 
 // The square's corners, and the ruler below it. A label stands to the upper right of its
 // point, within the 100 units to the next point: five persons' numbers take about 92.
@@ -23,8 +24,8 @@ function backdrop(svg) {
   square(svg, at, { ticks: [0, 0.25, 0.5, 0.75, 1], tick: [26, 14], title: [52, 58] });
   const [sx, sy] = at(0, 1),
     [ex, ey] = at(1, 0);
-  svg.append(el('text', { class: 'end', x: sx - 50, y: sy - 38 }, 'young only'));
-  svg.append(el('text', { class: 'end', x: ex + 14, y: ey + 26 }, 'old only'));
+  svg.append(el('text', { class: 'end', x: sx - 50, y: sy - 38 }, t('end.young')));
+  svg.append(el('text', { class: 'end', x: ex + 14, y: ey + 26 }, t('end.old')));
   unrolled(svg, along, ruler, { ticks: [0, 0.25, 0.5, 0.75, 1], tick: 26, title: 52 });
 }
 
@@ -38,30 +39,29 @@ export function picture(figure) {
   const svg = el('svg', {
     viewBox: `0 0 ${left + side + right} ${ruler + 64}`,
     role: 'img',
-    'aria-label': 'The answers in two dimensions: none yet.',
+    'aria-label': t('picture.none'),
   });
-  backdrop(svg);
+  const back = el('g', {});
   const layer = el('g', {});
-  svg.append(layer);
+  svg.append(back, layer);
   figure.prepend(asone(svg));
 
   // `persons`: each person's number, degrees and projection as the program holds them, after
   // `answers` answers of `questions`, all of them when `complete`.
   function marked(persons, complete, answers, questions) {
-    unfinished.textContent = complete
-      ? ''
-      : `${answers} of ${questions} answers: the poll is not finished.`;
-    caption.textContent =
-      `The answers${complete ? '' : ' so far'} in two dimensions: ` +
-      'Linear Old across, Linear Young up.';
+    unfinished.textContent = complete ? '' : t('picture.unfinished', { answers, questions });
+    caption.textContent = t(complete ? 'picture.done' : 'picture.sofar');
+    // The degrees as the program holds them.
     const title = (group) =>
-      `${group.length > 1 ? 'Persons' : 'Person'} ${numbers(group)}: ` +
-      `old ${group[0].x}, young ${group[0].y}, projection ${group[0].projection}`;
+      t('picture.point', {
+        count: group.length,
+        persons: numbers(group),
+        x: String(group[0].x),
+        y: String(group[0].y),
+        p: String(group[0].projection),
+      });
     const points = grouped(persons, (p) => `${p.x},${p.y}`);
-    svg.setAttribute(
-      'aria-label',
-      `The answers in two dimensions. ${points.map(title).join('. ')}.`,
-    );
+    svg.setAttribute('aria-label', t('picture.label', { points: points.map(title).join('. ') }));
     svg.dataset.answers = answers; // for whoever waits for the picture of an answer
     const marks = [];
     for (const group of points) {
@@ -84,8 +84,11 @@ export function picture(figure) {
         el(
           'title',
           {},
-          `Projection ${group[0].projection}: ` +
-            `${group.length > 1 ? 'persons' : 'person'} ${numbers(group)}`,
+          t('picture.foot', {
+            count: group.length,
+            p: String(group[0].projection),
+            persons: numbers(group),
+          }),
         ),
       );
       g.append(el('circle', { class: 'foot', cx: along(group[0].projection), cy: ruler, r: 4 }));
@@ -103,8 +106,21 @@ export function picture(figure) {
 
   // The marks drawn in a task after the key's, so that the key's answer shows at once, not held
   // back by them; and only where what they show changed since.
+  // The frame in the page's language, drawn anew where that changed, with the marks.
   let drawn = [];
+  let spoken = null;
+  function frame() {
+    if (spoken === using()) return;
+    spoken = using();
+    back.replaceChildren();
+    backdrop(back);
+    if (!drawn.length) {
+      svg.setAttribute('aria-label', t('picture.none'));
+      caption.textContent = t('picture.sofar');
+    } else marked(...drawn);
+  }
   function draw(...shown) {
+    frame();
     if (shown.every((value, k) => value === drawn[k])) return;
     drawn = shown;
     nexttask('picture', () => marked(...shown));
@@ -116,5 +132,6 @@ export function picture(figure) {
     if (told.textContent !== text) told.textContent = text;
   };
 
-  return { draw, tell };
+  frame();
+  return { draw, tell, frame };
 }

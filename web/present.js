@@ -5,12 +5,13 @@
 import { largest, layouts, person } from './person.js';
 import { meancolumns, meanrows } from './classwords.js';
 import { fill, modal, tablehead, tablerow } from './dom.js';
+import { t, using } from './lang.js';
 
 // The class's table of means.
 function meantable(tallied) {
   const node = document.createElement('table');
-  node.createCaption().textContent = `Each person's means over the class of ${tallied.counted.length}`;
-  node.append(tablehead(meancolumns));
+  node.createCaption().textContent = t('present.caption', { count: tallied.counted.length });
+  node.append(tablehead(meancolumns()));
   fill(node.createTBody(), meanrows(tallied), tablerow);
   return node;
 }
@@ -42,17 +43,17 @@ export function present(section, { step, leave }) {
       drawn = null;
       return;
     }
-    if (drawn?.tallied === shown.tallied && drawn.at === at) return;
-    drawn = { tallied: shown.tallied, at };
+    if (drawn?.tallied === shown.tallied && drawn.at === at && drawn.spoken === using()) return;
+    drawn = { tallied: shown.tallied, at, spoken: using() };
     const { persons } = shown.tallied;
     const steps = persons.length + 1;
-    title.textContent = at < persons.length ? `Person ${at}` : "The class's means";
+    title.textContent = at < persons.length ? t('person.k', { k: at }) : t('present.means');
     const shows =
       at < persons.length
         ? person(at, persons[at], largest(persons), layouts.present)
         : meantable(shown.tallied);
     view.replaceChildren(shows);
-    counted.textContent = `${at + 1} of ${steps}`;
+    counted.textContent = t('present.step', { at: at + 1, steps });
     said.textContent = `${counted.textContent}: ${shows.getAttribute('aria-label') ?? title.textContent}`;
     focused = document.activeElement;
     previous.disabled = at === 0;

@@ -4,7 +4,7 @@ import qrcode from 'qrcode-generator';
 import { asone, svgel as el } from './dom.js';
 
 // `label`, what a screen reader says of it.
-export function qrcodeof(text, label = `A QR code of ${text}`) {
+export function qrcodeof(text, label) {
   const qr = qrcode(0, 'M');
   qr.addData(text);
   try {

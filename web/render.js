@@ -13,10 +13,87 @@ import { results } from './results.js';
 import { scanner } from './scanner.js';
 import { toldof } from './told.js';
 import { screen } from './terminal.js';
+import { builtin, english, t, use, using } from './lang.js';
+
+// The page's own words that stand in its markup, each element by its key: `data-t` its text,
+// whose {placeholders} are the element's parts (`data-part`, the first use the part itself) or
+// its data (the poll's size); `data-own`, the program's own words for it, shown beside where
+// they differ; `data-t-label` its aria-label and `data-t-title` its title.
+function worded(doc) {
+  for (const node of doc.querySelectorAll('[data-t]')) {
+    const parts = new Map(
+      [...node.querySelectorAll(':scope > [data-part]')].map((p) => [p.dataset.part, p]),
+    );
+    const used = new Set();
+    const pieces = t(node.dataset.t, node.dataset).split(/\{(\w+)\}/);
+    node.replaceChildren(
+      ...pieces.map((piece, k) => {
+        if (k % 2 === 0) return piece;
+        const part = parts.get(piece);
+        if (!part) return `{${piece}}`;
+        const again = used.has(piece);
+        used.add(piece);
+        return again ? part.cloneNode(true) : part;
+      }),
+    );
+    const own = node.dataset.own;
+    if (own && using() !== english && node.textContent.replace(/\u00ad/g, '') !== own) {
+      node.append(
+        ' ',
+        Object.assign(doc.createElement('span'), {
+          className: 'own',
+          lang: 'en',
+          textContent: own,
+        }),
+      );
+    }
+  }
+  for (const node of doc.querySelectorAll('[data-t-label]')) {
+    node.setAttribute('aria-label', t(node.dataset.tLabel));
+  }
+  for (const node of doc.querySelectorAll('[data-t-title]')) node.title = t(node.dataset.tTitle);
+}
 
 export function page(doc, intents) {
   const byid = (id) => doc.getElementById(id);
   const stage = doc.querySelector('.stage');
+  // The switch: each language by its own name, the one the page is in pressed.
+  const switcher = byid('lang');
+  switcher.addEventListener('click', (event) => {
+    const lang = event.target.closest('button')?.dataset.lang;
+    if (lang) intents.speak(lang);
+  });
+  let spoken = null; // the catalogue the page's words are in
+
+  // The page's words in the language of `state`, where it changed: the markup's, its tag and
+  // direction, and the switch.
+  function speak({ lang, own }) {
+    const offered = own ? [...builtin.filter((c) => c.lang !== own.lang), own] : builtin;
+    const catalogue = offered.find((c) => c.lang === lang) ?? english;
+    if (catalogue === spoken) return;
+    spoken = catalogue;
+    use(catalogue);
+    doc.documentElement.lang = catalogue.lang;
+    doc.documentElement.dir = catalogue.dir;
+    worded(doc);
+    const focused = doc.activeElement?.dataset?.lang;
+    switcher.replaceChildren(
+      ...offered.map((c) => {
+        const li = doc.createElement('li');
+        const button = Object.assign(doc.createElement('button'), {
+          type: 'button',
+          textContent: c.name,
+          lang: c.lang,
+        });
+        button.dataset.lang = c.lang;
+        button.setAttribute('aria-pressed', String(c === catalogue));
+        li.append(button);
+        return li;
+      }),
+    );
+    // The focus kept on the language chosen, as the switch is made anew.
+    if (focused) switcher.querySelector(`[data-lang="${CSS.escape(focused)}"]`)?.focus();
+  }
   const views = {
     screen: screen(byid('screen'), byid('keys')),
     controls: controls(byid('poll'), intents),
@@ -30,18 +107,20 @@ export function page(doc, intents) {
   };
 
   function render(state) {
+    speak(state);
     const { poll, size, address } = state;
     stage.hidden = !poll;
-    views.gather.draw(Boolean(poll), state.unfound);
+    views.gather.draw(Boolean(poll), state.unfound, state.taught);
     views.class.draw(state.class, size?.questions, address, state.unfound);
 
     views.present.draw(state.class);
-    views.handout.draw(state.handout, address);
+    views.handout.draw(state.handout, address, state.lang);
     views.scanner.draw(state.scan, state.class, address);
     if (!poll) return;
     views.screen.draw(poll.screen);
     views.controls.draw(poll, size?.questions);
     const { persons, table, answered } = poll;
+    views.picture.frame();
     if (persons.length)
       views.picture.draw(persons, Boolean(table), answered.length, size.questions);
     if (poll.settled || poll.failed) views.picture.tell(toldof(poll));

@@ -5,8 +5,9 @@
 // link holds the name the student gives it and the moment the poll was finished. Its intents:
 // `shared(what)`, what became of the link copied or shared, and `sign(name)`, the name given.
 import { say, tablerow } from './dom.js';
+import { large, t, using, when } from './lang.js';
 import { qrcodeof, toolong } from './qr.js';
-import { when } from './words.js';
+import { asked } from './told.js';
 
 // The link as paper shows it, where it cannot be followed: whole, or where it is longer than a
 // few lines would hold on the page, its head and its tail, and how long it is: its code holds it
@@ -14,10 +15,7 @@ import { when } from './words.js';
 const printable = 480; // characters: six lines of the page's type
 export function onpaper(href) {
   if (href.length <= printable) return href;
-  return (
-    `${href.slice(0, 320)} … ${href.slice(-120)} (a link of ${href.length.toLocaleString('en')} ` +
-    'characters, shown here in part)'
-  );
+  return `${href.slice(0, 320)} … ${href.slice(-120)} ${t('paper.part', { chars: large(href.length) })}`;
 }
 
 export function results(section, { shared, sign }) {
@@ -51,7 +49,7 @@ export function results(section, { shared, sign }) {
   find('copy').addEventListener('click', async () => {
     try {
       await navigator.clipboard.writeText(written.value);
-      return shared('Copied.');
+      return shared('copied');
     } catch {
       // none here, or not allowed: the browser's own copy command, below
     }
@@ -63,17 +61,18 @@ export function results(section, { shared, sign }) {
     } catch {
       // a browser that has no copy command
     }
-    shared(copied ? 'Copied.' : 'Copying is not allowed here: the link above is selected to copy.');
+    shared(copied ? 'copied' : 'copy.refused');
   });
   sharing.addEventListener('click', async () => {
     try {
-      await navigator.share({ title: 'agepoll: my answers', url: written.value });
+      await navigator.share({ title: t('share.title'), url: written.value });
     } catch (error) {
-      if (error.name !== 'AbortError') shared('Sharing is not allowed here.');
+      if (error.name !== 'AbortError') shared('share.refused');
     }
   });
   let drawn = null; // the table shown
   let showing = null; // the link shown
+  let spoken = null; // the language they are shown in
 
   // `poll.table`: each row's five numbers as the program printed them, once it has;
   // `poll.answered`: each question with the letter that answered it; `poll.name` and `poll.at`,
@@ -81,7 +80,7 @@ export function results(section, { shared, sign }) {
   // on this device.
   function draw(poll, letters, href, kept = null) {
     section.hidden = !poll.table;
-    say(outcome, poll.shared ?? '');
+    say(outcome, poll.shared ? t(poll.shared) : '');
     if (!poll.table) return;
     // The name as given, but while it is being typed: the field is the student's then.
     if (document.activeElement !== signer) signer.value = poll.name ?? '';
@@ -90,24 +89,32 @@ export function results(section, { shared, sign }) {
     whose.hidden = !name && !finished;
     whose.textContent =
       name && finished
-        ? `${name}, finished ${finished}.`
+        ? t('whose.both', { name, when: finished })
         : name
-          ? `${name}.`
+          ? t('whose.name', { name })
           : finished
-            ? `Finished ${finished}.`
+            ? t('whose.when', { when: finished })
             : '';
     offered = kept?.trim() && !name ? kept : null;
     offer.hidden = !offered;
-    say(offer.firstElementChild, offered ? `Are you ${offered}? Put this name in the link` : '');
+    say(offer.firstElementChild, offered ? t('offer', { name: offered }) : '');
 
-    if (href !== showing) link(href, poll);
-    if (poll.table === drawn) return;
+    const anew = spoken !== using();
+    spoken = using();
+    if (href !== showing || anew) link(href, poll);
+    if (poll.table === drawn && !anew) return;
     drawn = poll.table;
     rows.replaceChildren(...poll.table.map(tablerow));
     given.replaceChildren(
       ...poll.answered.map(({ question, answer }) => {
+        // The question as the program asked it, and in the page's language where that is another.
         const li = document.createElement('li');
-        li.textContent = `${question} ${answer === 'y' ? 'yes' : 'no'}`;
+        const gloss = asked(question);
+        li.append(
+          Object.assign(document.createElement('span'), { lang: 'en', textContent: question }),
+          gloss === question ? '' : ` (${gloss})`,
+          ` ${t(`answer.${answer === 'y' ? 'y' : 'n'}`)}`,
+        );
         return li;
       }),
     );
@@ -123,18 +130,14 @@ export function results(section, { shared, sign }) {
     sharing.hidden = !shares;
     mail.hidden = whatsapp.hidden = shares;
     const body = encodeURIComponent(href);
-    mail.href = `mailto:?subject=${encodeURIComponent('agepoll: my answers')}&body=${body}`;
+    mail.href = `mailto:?subject=${encodeURIComponent(t('share.title'))}&body=${body}`;
     whatsapp.href = `https://wa.me/?text=${body}`;
     address.textContent = onpaper(href); // for paper, where a link cannot be followed
     // The same code on paper and on the screen, to hold up to a camera.
-    const why =
-      "This link is too long for a QR code, as the page's own address is long: opened from a " +
-      'shorter folder or file name, it has one.';
+    const why = t('code.toolong');
     // Named for what it holds, not by its letters: a reader says the name, never the link.
     const named = poll.name?.trim();
-    const label = named
-      ? `Your code: your answers and your name, ${named}`
-      : 'Your code: your answers, without a name';
+    const label = named ? t('code.named', { name: named }) : t('code.nameless');
     code.replaceChildren(qrcodeof(href, label) ?? toolong(why));
     mine.replaceChildren(qrcodeof(href, label) ?? toolong(why));
   }

@@ -5,24 +5,22 @@
 // and `choose(id)`, another camera.
 import { modal, say } from './dom.js';
 import { scanaddress } from './links.js';
-import { plural } from './words.js';
+import { t, using } from './lang.js';
+import { holds } from './classwords.js';
+import { nameof } from './tally.js';
 
-// What stands under the picture while the camera starts, shows, or cannot.
-const help = {
-  starting: 'Starting the camera: the browser may ask whether this page may use it.',
-  on: "Each student holds up their code, a hand's breadth or two from the camera, until it is read.",
-  refused:
-    'The camera was refused to this page. Allow it with the camera sign in the address bar, or ' +
-    "in the browser's settings for this site, then press Scan codes again.",
-  none: 'No camera was found. Connect one and press Scan codes again, or paste the links instead.',
-  busy: 'The camera is in use by another program. Close it there, then press Scan codes again.',
-  failed: 'The camera could not be started here. Paste the links instead.',
-};
-
-// Why there is no camera at the address on the network.
-const insecure =
-  "A browser gives the camera only to a page opened at this computer's own address, not at the " +
-  'address on the network that the phones open.';
+// What the scanner says of what it read: a student added, and what became of them (state.js);
+// links the class holds already; a code that held no link; a class that is full.
+export function scantold(said) {
+  const name = (run) => nameof(run) ?? t('scan.nameless');
+  if (said.what === 'again') {
+    const names = said.found.map((s) => nameof(s) ?? t('scan.that')).join(', ');
+    return t('scan.again', { names });
+  }
+  if (said.what === 'notlink' || said.what === 'full') return t(`scan.${said.what}`);
+  const what = said.what === 'left' ? holds(said.run, said.questions) : '';
+  return t(`scan.${said.what}`, { name: name(said.run), count: said.count, what });
+}
 
 export function scanner(section, { endscan, choose }) {
   const find = (id) => section.querySelector(`#${id}`);
@@ -44,48 +42,47 @@ export function scanner(section, { endscan, choose }) {
 
   // While `scan` is open: its camera's state and what was read last, with the class `shown`, at
   // the page's address `href`.
+  let spoken = null; // the language of the cameras' names
   function draw(scan, shown, href) {
     if (!scan) return;
     const counted = shown?.tallied?.counted.length;
     count.textContent =
-      counted === undefined
-        ? 'The class is being run.'
-        : `${plural(counted, 'student', 'students')} in the class.`;
-    say(said, scan.said);
+      counted === undefined ? t('scan.running') : t('scan.count', { count: counted });
+    say(said, scan.said.map(scantold).join(' '));
     const several = scan.cameras.length > 1;
     choice.hidden = !several;
-    if (several && select.options.length !== scan.cameras.length) {
+    if (several && (select.options.length !== scan.cameras.length || spoken !== using())) {
+      spoken = using();
       select.replaceChildren(
-        ...scan.cameras.map(({ id, label }) =>
-          Object.assign(document.createElement('option'), { value: id, textContent: label }),
+        ...scan.cameras.map(({ id, label }, k) =>
+          Object.assign(document.createElement('option'), {
+            value: id,
+            textContent: label || t('camera.k', { k: k + 1 }),
+          }),
         ),
       );
     }
     if (several) select.value = scan.camera ?? '';
     // What the dialog is, said as it opens; what the camera does, and why it cannot show, is
     // said as it comes, by the help below the picture.
-    say(
-      about,
-      scan.at === 'insecure'
-        ? `Scan codes: no camera at this address. ${insecure} Escape closes.`
-        : "Scan codes: the camera is on; hold each student's code up to it. Escape closes.",
-    );
+    const insecure = t('camera.insecure');
+    say(about, scan.at === 'insecure' ? t('scan.insecure', { why: insecure }) : t('scan.about'));
     if (scan.at !== 'insecure') {
-      say(guide, help[scan.at]);
+      say(guide, t(`camera.${scan.at}`));
       return;
     }
     // No camera but in a secure context: this computer's own address is one, on the same port.
     const there = scanaddress(href, shown?.students ?? []);
-    if (guide.querySelector('a')?.getAttribute('href') === there) return; // said once
+    const words = t('camera.there', { why: insecure, link: t('camera.local') });
+    if (guide.querySelector('a')?.getAttribute('href') === there && guide.textContent === words) {
+      return; // said once
+    }
+    const [before, after] = t('camera.there', { why: insecure }).split('{link}');
     const link = Object.assign(document.createElement('a'), {
       href: there,
-      textContent: 'Open the scanner at localhost',
+      textContent: t('camera.local'),
     });
-    guide.replaceChildren(
-      `${insecure} `,
-      link,
-      ', on the same port, with the class as it stands: it opens there at once.',
-    );
+    guide.replaceChildren(before, link, after ?? '');
   }
 
   // The dialog itself takes the focus, so that a reader says what it is and its description.

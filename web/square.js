@@ -2,6 +2,7 @@
 // its axes, Linear Old across and Linear Young up, and the scale of oldness; and the scale
 // unrolled as a ruler of projections.
 import { svgel } from './dom.js';
+import { t } from './lang.js';
 
 // `at(x, y)`: where a pair of degrees stands in `svg`'s units; `ticks` under the square and
 // beside it, and the axes' titles, the distances given below it and to its left.
@@ -23,7 +24,7 @@ export function square(svg, at, { ticks, tick: [below, beside], title: [under, l
     svgel(
       'text',
       { class: 'axis', x: (x0 + x1) / 2, y: y0 + under, 'text-anchor': 'middle' },
-      'Linear Old',
+      t('linear.old'),
     ),
   );
   svg.append(
@@ -36,7 +37,7 @@ export function square(svg, at, { ticks, tick: [below, beside], title: [under, l
         'text-anchor': 'middle',
         transform: `rotate(-90 ${x0 - left} ${middle})`,
       },
-      'Linear Young',
+      t('linear.young'),
     ),
   );
 }
@@ -54,7 +55,7 @@ export function ruler(svg, along, y, { ticks, tick, title }) {
     svgel(
       'text',
       { class: 'axis', x: along(0.5), y: y + title, 'text-anchor': 'middle' },
-      'Projection (old)',
+      t('projection.old'),
     ),
   );
 }

@@ -3,12 +3,18 @@
 // then what the update asks of the world (effects.js). The browser's events and the views'
 // intents are updates, and so is all that the program's runs report.
 import { effects, kept } from './effects.js';
+import { builtin, chosen, given } from './lang.js';
 import { compile } from './program.js';
 import { page } from './render.js';
 import { initial, updates } from './state.js';
 import { listen } from './terminal.js';
 
-const state = initial({ name: kept() });
+// The page in the language chosen on this device, else in the browser's; a teacher's own
+// language among those offered, where this device keeps one.
+const own = kept('own') && (given(kept('own')).catalogue ?? null);
+const wanted = [kept('lang'), ...(navigator.languages ?? [navigator.language])];
+const lang = chosen(wanted, own ? [own, ...builtin] : builtin).lang;
+const state = initial({ name: kept('name'), lang, own });
 const compiled = compile(document.getElementById('agepoll-wasm').textContent);
 
 // An update, then the page drawn, then what the update asks done.
@@ -37,6 +43,8 @@ const views = page(document, {
   endscan: () => update('scanning', null),
   edited: (box) => update('edited', box),
   choose: (camera) => update('chosen', camera),
+  speak: (lang) => update('spoken', lang),
+  teach: (text) => update('taught', text),
 });
 const after = effects(compiled, views, update);
 

@@ -19,13 +19,12 @@ import {
   seats,
 } from './links.js';
 import { begun, follow, keyafter, letters } from './poll.js';
-import { holds } from './classwords.js';
 import { nameof, same, tally } from './tally.js';
-import { plural } from './words.js';
+import { builtin, given } from './lang.js';
 
 // `name`: the name a student gave last on this device, offered for their next poll, never put in
 // a link unasked.
-export const initial = ({ name = null } = {}) => ({
+export const initial = ({ name = null, lang = 'en', own = null } = {}) => ({
   name,
   size: null, // the program's number of persons and of questions, once it is compiled
   address: null, // the address the page stands at, followed or written, or is about to
@@ -33,6 +32,9 @@ export const initial = ({ name = null } = {}) => ({
   class: null, // the class shown: its students and how they were run (classed, below)
   handout: false, // whether the page's code is shown, for the class's phones
   scan: null, // the scanner of codes, while it is open: its camera, and what it read last
+  lang, // the tag of the language the page's own words are in
+  own, // a language of the teacher's own, as they gave it: its catalogue
+  taught: null, // what became of the last catalogue a teacher gave: { problems } or { used }
   unfound: null, // a paste in which no link was found: { box, seen }, 'links' or 'more'
 });
 
@@ -73,7 +75,7 @@ function tallyrun(state, shown) {
   const added = scan?.pending && shown.runs.slice(-scan.pending.length); // the last added
   if (!added) return {};
   scan.pending = null;
-  scan.said = added.map((run) => scanwords(shown.tallied, run, state.size?.questions)).join(' ');
+  scan.said = added.map((run) => scanwords(shown.tallied, run, state.size?.questions));
   return { sound: true };
 }
 
@@ -84,18 +86,18 @@ function unlinked(state, box, seen) {
   return { focus: box };
 }
 
-// What the scanner says of a student just added, `run`, to a class of a poll of `questions`.
+// What became of a student just added, `run`, to a class of a poll of `questions`, for the
+// scanner to say: `what`, 'earlier' (the class keeps a later poll of theirs), 'left' (out),
+// 'later' (it replaced an earlier one) or 'in'; with the class's count.
 function scanwords({ counted, replaced }, run, questions) {
-  const who = nameof(run) ?? 'A link without a name';
-  const students = plural(counted.length, 'student', 'students');
-  if (replaced.some((r) => r.run === run)) {
-    return `${who}: an earlier poll than the one the class holds, which stays. ${students}.`;
-  }
-  if (!counted.includes(run)) return `${who}: ${holds(run, questions)}, left out. ${students}.`;
-  if (replaced.some((r) => r.by === run)) {
-    return `${who}, a later poll: ${students}; their earlier one replaced.`;
-  }
-  return `${who}: ${students}.`;
+  const what = replaced.some((r) => r.run === run)
+    ? 'earlier'
+    : !counted.includes(run)
+      ? 'left'
+      : replaced.some((r) => r.by === run)
+        ? 'later'
+        : 'in';
+  return { what, run, questions, count: counted.length };
 }
 
 const bytes = (letters) => new TextEncoder().encode(letters);
@@ -111,13 +113,15 @@ export const updates = {
   opened(state, href) {
     if (href === state.address) return {};
     state.address = href;
-    const { students, of, answers, own, at, scan } = contents(href);
+    const { students, of, answers, own, at, scan, lang } = contents(href);
+    // Handed out in the teacher's language: the class's phones read it whatever their own.
+    const spoken = lang && builtin.some((c) => c.lang === lang) ? updates.spoken(state, lang) : {};
     if (students) {
       const asked = { ...classed(state, students, of), address: 'replace' };
       return scan ? { ...asked, ...updates.scanning(state, 'class') } : asked;
     }
     // A link's answers are its student's, under its own name or none.
-    return polled(state, keys(answers) ?? [], null, own, at);
+    return { ...spoken, ...polled(state, keys(answers) ?? [], null, own, at) };
   },
 
   // The address written by the page.
@@ -147,7 +151,7 @@ export const updates = {
     } catch (error) {
       // The page and the program do not agree: the poll stops here, and says so.
       console.error(error, error.cause ?? '');
-      poll.failed = `The poll cannot go on: ${error.message}.`;
+      poll.failed = { key: 'failed.page', why: error.message };
       return {};
     }
   },
@@ -241,7 +245,7 @@ export const updates = {
     const { owners } = shown.tallied;
     const owner = owners.get(run);
     const kept = shown.runs.map((r) => (owner ? owners.get(r) !== owner : r !== run));
-    shown.removed = nameof(run) ?? `the link ${run.raw}`;
+    shown.removed = run;
     shown.added = null; // the change said now is this one
     shown.students = shown.students.filter((_, k) => kept[k]);
     shown.runs = shown.runs.filter((_, k) => kept[k]);
@@ -291,7 +295,7 @@ export const updates = {
       return { camera: 'stop', focus: back, address: 'replace' };
     }
     if (state.scan) return {};
-    state.scan = { from, at: 'starting', cameras: [], camera: null, said: '', pending: null };
+    state.scan = { from, at: 'starting', cameras: [], camera: null, said: [], pending: null };
     const asked = state.class ? {} : { ...classed(state, [], 0), address: 'push' };
     return { ...asked, camera: 'start', focus: 'scan' };
   },
@@ -324,10 +328,8 @@ export const updates = {
         !were.some((s) => same(s, student)) && !found.slice(0, k).some((s) => same(s, student)),
     );
     if (!fresh.length) {
-      const said = found.length
-        ? `${found.map((s) => nameof(s) ?? 'That link').join(', ')} again: already in.`
-        : "Not a poll's link: nothing was added.";
-      scan.said = said; // said by the view once, as it comes back into view again and again
+      // Said by the view once, as it comes back into view again and again.
+      scan.said = [found.length ? { what: 'again', found } : { what: 'notlink' }];
       return {};
     }
     scan.pending = fresh;
@@ -336,7 +338,7 @@ export const updates = {
     if (added < fresh.length) {
       scan.pending = added ? fresh.slice(0, added) : null;
       if (!added) {
-        scan.said = 'The class holds as many students as its address can: none more was added.';
+        scan.said = [{ what: 'full' }];
       }
     }
     return { ...asked, address: 'replace' };
@@ -347,6 +349,28 @@ export const updates = {
     if (!state.scan) return {};
     if (visible) state.scan.at = 'starting';
     return { camera: visible ? 'start' : 'stop' };
+  },
+
+  // The page's own words in the language of `lang`, chosen by the switch.
+  spoken(state, lang) {
+    if (state.lang === lang) return {};
+    state.lang = lang;
+    return { lang };
+  },
+
+  // A catalogue of the page's words in a language of the teacher's own, as they pasted it:
+  // where it is whole, the page's language from now on, kept on this device; else what is
+  // wrong with it, said.
+  taught(state, text) {
+    const { catalogue, ...wrong } = given(text);
+    if (!catalogue) {
+      state.taught = wrong;
+      return {};
+    }
+    state.own = catalogue;
+    state.taught = { used: catalogue.name };
+    state.lang = catalogue.lang;
+    return { lang: catalogue.lang, own: text };
   },
 
   handedout(state, shown) {

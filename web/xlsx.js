@@ -4,6 +4,7 @@
 import { zipSync, strToU8 } from 'fflate';
 import { wellformed } from './links.js';
 import { headrow, studentrow, textcells } from './sheet.js';
+import { english, words } from './lang.js';
 
 export const xlsxname = 'agepoll-class.xlsx';
 
@@ -45,8 +46,8 @@ const parts = 'http://schemas.openxmlformats.org/package/2006';
 
 // The sheet: the header row, then a row for each student, its names and letters text and the rest
 // the program's numbers.
-function sheet(counted, persons) {
-  const rows = [headrow(persons), ...counted.map(studentrow)].map(
+function sheet(counted, persons, catalogue) {
+  const rows = [headrow(persons, catalogue), ...counted.map(studentrow)].map(
     (row, r) =>
       `<row r="${r + 1}">${row
         .map((value, k) => cell(value, `${column(k)}${r + 1}`, r > 0 && k >= textcells))
@@ -57,7 +58,16 @@ function sheet(counted, persons) {
 
 // `tallied.counted`: each student's `{ name, letters, table }`, of a poll of `persons`; the
 // file's bytes, the same for the same class.
-export function xlsx({ counted }, persons) {
+// A sheet's name as a spreadsheet takes one: 31 characters at most, none of []:*?/\.
+const sheetname = (name) =>
+  text(
+    name
+      .replace(/[[\]:*?/\\]/g, ' ')
+      .slice(0, 31)
+      .trim() || 'Class',
+  );
+
+export function xlsx({ counted }, persons, catalogue = english) {
   const files = {
     '[Content_Types].xml':
       `${xml}<Types xmlns="${parts}/content-types">` +
@@ -73,7 +83,7 @@ export function xlsx({ counted }, persons) {
       '</Relationships>',
     'xl/workbook.xml':
       `${xml}<workbook xmlns="${main}" xmlns:r="${relations}">` +
-      '<sheets><sheet name="Class" sheetId="1" r:id="rId1"/></sheets></workbook>',
+      `<sheets><sheet name="${sheetname(words(catalogue, 'sheet.title'))}" sheetId="1" r:id="rId1"/></sheets></workbook>`,
     'xl/_rels/workbook.xml.rels':
       `${xml}<Relationships xmlns="${parts}/relationships">` +
       `<Relationship Id="rId1" Type="${relations}/worksheet" Target="worksheets/sheet1.xml"/>` +
@@ -88,7 +98,7 @@ export function xlsx({ counted }, persons) {
       '<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>' +
       '<cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/></cellXfs>' +
       '</styleSheet>',
-    'xl/worksheets/sheet1.xml': sheet(counted, persons),
+    'xl/worksheets/sheet1.xml': sheet(counted, persons, catalogue),
   };
   const mtime = new Date(1980, 0, 1); // the earliest a zip holds: the same bytes every time
   return zipSync(

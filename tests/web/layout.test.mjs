@@ -81,7 +81,7 @@ async function phone(page) {
       const now = document.getElementById('now');
       const scroller = document.querySelector('.console');
       return {
-        question: now.textContent,
+        question: document.getElementById('asked').textContent,
         size: parseFloat(getComputedStyle(now).fontSize),
         read:
           now.closest('[aria-hidden="true"]') === null ||
@@ -177,7 +177,7 @@ for (const viewport of [
           ...(await page.eval(() => {
             const now = document.getElementById('now');
             return {
-              text: now.textContent,
+              text: document.getElementById('asked').textContent,
               size: parseFloat(getComputedStyle(now).fontSize),
               hidden: now.closest('[aria-hidden="true"]') !== null,
               live: now.closest('[aria-live], [role=log], [role=status]') !== null,

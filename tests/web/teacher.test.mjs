@@ -84,11 +84,12 @@ for (const c of handouts) {
           "This page's address is too long for a QR code: opened from a shorter folder or " +
             'file name, or with a shorter query, it has one.',
         );
-        assert.equal(await page.text('#handout-address'), address);
+        assert.equal(await page.text('#handout-address'), `${address}#lang=en`);
       } else if (c.phone) {
+        // The page in the teacher's language, whatever the phones' own.
         const box = await page.box('#handout-code svg');
         assert.ok(box.height >= 720 / 3, `the code ${box.height} px high`);
-        assert.deepEqual(codes, [address]);
+        assert.deepEqual(codes, [`${address}#lang=en`]);
       } else {
         assert.equal(await page.box('#handout-code svg'), null);
         assert.deepEqual(codes, []);

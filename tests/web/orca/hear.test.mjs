@@ -265,7 +265,9 @@ async function opened(hash, read = (u) => /^(Finished loading|First: |Browse mod
 async function focus(tab, selector, want) {
   const since = heard().length;
   await tab.evaluate((s) => document.querySelector(s).focus(), selector);
-  await until(() => heard().slice(since).some(want), `the focus on ${selector}`);
+  await until(() => heard().slice(since).some(want), `the focus on ${selector}`).catch((error) => {
+    throw new Error(`${error.message}; heard: ${JSON.stringify(heard().slice(since))}`);
+  });
 }
 
 // Presses `name` and waits until Orca says what `want` finds among what it says then; gives

@@ -22,7 +22,7 @@ import { fc, text } from './arbitrary.mjs';
 
 const page = 'file:///home/teacher/agepoll-1.0.html';
 const bytes = (raw) => (keys(raw) === null ? null : [...keys(raw)]);
-const poll = (answers, own = null, at = null) => ({ answers, own, at });
+const poll = (answers, own = null, at = null, lang = null) => ({ answers, own, at, lang });
 // A student as a class's address gives them back, with nothing said of them but `said`.
 const student = (raw, said = {}) => ({
   raw,
@@ -45,6 +45,12 @@ test('what an address names', () => {
     { hash: '#answers=Y%20y,n', names: poll('Y%20y,n') },
     { hash: '#answers=a#b', names: poll('a#b') },
     { hash: '#other=yy', names: poll('') },
+    // A fresh poll in the language that Hand out gave the class; no other part is a language.
+    { hash: '#lang=de', names: poll('', null, null, 'de') },
+    { hash: '#lang=pt-BR', names: poll('', null, null, 'pt-BR') },
+    { hash: '#lang=de&x', names: poll('') },
+    { hash: '#lang=', names: poll('') },
+    { hash: '#answers=yyn&lang=de', names: poll('yyn') },
     {
       hash: '#answers=yyn&name=Ana%20Lima&at=20261224T091922Z',
       names: poll('yyn', 'Ana Lima', christmas),

@@ -6,6 +6,11 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { addressed, initial, nextkey, updates } from '../../../web/state.js';
 import { contradiction, native, no, ranked, rows, upto, yes } from '../native.mjs';
+import { scantold } from '../../../web/scanner.js';
+import { nameof } from '../../../web/tally.js';
+
+// What the scanner says of what it read last, as its view words it.
+const told = (state) => state.scan.said.map(scantold).join(' ');
 
 const page = 'file:///home/teacher/agepoll-1.0.html';
 const christmas = Date.UTC(2026, 11, 24, 9, 19, 22);
@@ -318,9 +323,9 @@ test('Remove says whom it took out', () => {
   updates.gathered(state, [student(ranked, { name: 'Ann' }), student(yes)], 2, null);
   const tallied = replayed(state);
   updates.removed(state, tallied.counted[1]);
-  assert.equal(state.class.removed, `the link ${yes}`);
+  assert.deepEqual([nameof(state.class.removed), state.class.removed.raw], [null, yes]);
   updates.removed(state, state.class.tallied.counted[0]);
-  assert.equal(state.class.removed, 'Ann');
+  assert.equal(nameof(state.class.removed), 'Ann');
 });
 
 // What the scanner of codes asks of the camera, and says of each code read.
@@ -342,16 +347,16 @@ test('Scan codes: the camera started and stopped, and each code said and added a
   ];
   for (const c of cases) {
     const got = updates.scanned(state, c.text);
-    assert.equal(state.scan.said, c.said, c.text);
+    assert.equal(told(state), c.said, c.text);
     assert.equal(Boolean(got.replay), Boolean(c.replay), c.text);
   }
   replayed(state);
-  assert.equal(state.scan.said, 'Ana Lima: 1 student.');
+  assert.equal(told(state), 'Ana Lima: 1 student.');
   updates.scanned(state, ana);
-  assert.equal(state.scan.said, 'Ana Lima again: already in.');
+  assert.equal(told(state), 'Ana Lima again: already in.');
   updates.scanned(state, `${page}#answers=${yes}&name=ana%20lima&at=20261224T092000Z`);
   replayed(state);
-  assert.equal(state.scan.said, 'ana lima, a later poll: 1 student; their earlier one replaced.');
+  assert.equal(told(state), 'ana lima, a later poll: 1 student; their earlier one replaced.');
   assert.deepEqual(updates.visible(state, false), { camera: 'stop' });
   assert.deepEqual(updates.visible(state, true), { camera: 'start' });
   assert.deepEqual(updates.scanning(state, null), {
@@ -407,17 +412,17 @@ test('Scan codes: each link once, however often its code comes back into view', 
     updates.scanning(state, 'gather');
     let said = 0; // how often the words changed, each a thing said
     for (const code of c.codes) {
-      const before = state.scan.said;
+      const before = told(state);
       updates.scanned(state, code);
       replayed(state);
-      if (state.scan.said !== before) said++;
+      if (told(state) !== before) said++;
     }
     assert.deepEqual(
       state.class.students.map((s) => [s.own ?? s.name, s.raw]),
       c.class,
       c.name,
     );
-    assert.equal(state.scan.said, c.said, c.name);
+    assert.equal(told(state), c.said, c.name);
     assert.ok(said <= c.class.length + 1, `${c.name}: said ${said} times`);
   }
 });
@@ -431,5 +436,9 @@ test('Add says whom it added, and a link without a name as such', () => {
   assert.equal(state.class.students.length, 3);
   replayed(state);
   updates.removed(state, state.class.tallied.counted[0]);
-  assert.deepEqual([state.class.removed, state.class.added], ['Ann', null], 'the change, Remove');
+  assert.deepEqual(
+    [nameof(state.class.removed), state.class.added],
+    ['Ann', null],
+    'the change, Remove',
+  );
 });

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { leftout, meanrows, nolink, remarks } from '../../../web/classwords.js';
 import { nameof, sentby, tally } from '../../../web/tally.js';
-import { decimals } from '../../../web/words.js';
+import { number as decimals } from '../../../web/lang.js';
 import { contradiction, nativerun, no, ranked, rows as printed, yes } from '../native.mjs';
 
 // A student's run as the page makes it, its degrees those the native program prints.

@@ -1,0 +1,1 @@
+export default { lang: 'ar', name: 'العربية', dir: 'rtl', locale: 'ar-u-nu-latn', words: {} };

@@ -1,0 +1,1 @@
+export default { lang: 'es', name: 'Español', dir: 'ltr', locale: 'es', words: {} };

@@ -1,0 +1,1 @@
+export default { lang: 'fr', name: 'Français', dir: 'ltr', locale: 'fr', words: {} };

@@ -1,0 +1,1 @@
+export default { lang: 'it', name: 'Italiano', dir: 'ltr', locale: 'it', words: {} };

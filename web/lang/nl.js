@@ -1,0 +1,1 @@
+export default { lang: 'nl', name: 'Nederlands', dir: 'ltr', locale: 'nl', words: {} };
