@@ -125,7 +125,10 @@ export function checked(catalogue) {
       const lacking = forms ? categories.filter((c) => typeof forms[c] !== 'string') : ['other'];
       if (lacking.length) problems.push({ what: 'forms', key, forms: lacking.join(', ') });
     } else if (typeof text !== 'string') problems.push({ what: 'missing', key });
-    if (text !== undefined && placeholders(text).join() !== placeholders(english).join()) {
+    // A text that takes a count may show it or not, in any of its forms.
+    const own = (words) =>
+      placeholders(words).filter((p) => typeof english !== 'object' || p !== 'count');
+    if (text !== undefined && own(text).join() !== own(english).join()) {
       problems.push({ what: 'placeholders', key, kept: placeholders(english).join(', ') });
     }
   }

@@ -104,7 +104,8 @@ test('the language the browser asks for, else English', () => {
 test("a teacher's catalogue: used where whole, and what is wrong with it named", () => {
   const whole = { lang: 'pt', name: 'Português', dir: 'ltr', words: { ...english.words } };
   const without = (key) => {
-    const { [key]: _, ...rest } = whole.words;
+    const rest = { ...whole.words };
+    delete rest[key];
     return rest;
   };
   const cases = [
