@@ -111,7 +111,11 @@ export function results(section, { shared, sign }) {
         const li = document.createElement('li');
         const gloss = asked(question);
         li.append(
-          Object.assign(document.createElement('span'), { lang: 'en', textContent: question }),
+          Object.assign(document.createElement('span'), {
+            lang: 'en',
+            dir: 'ltr',
+            textContent: question,
+          }),
           gloss === question ? '' : ` (${gloss})`,
           ` ${t(`answer.${answer === 'y' ? 'y' : 'n'}`)}`,
         );

@@ -239,6 +239,19 @@ export function pages(pdf) {
 // A tool of this machine's that a case needs and does not find.
 class Missing extends Error {}
 
+// WebKitGTK asks for the languages of its locale, which this machine must have: a case in a
+// language whose locale it lacks is skipped, saying how to make it (BUILDING.md).
+export function haslocale(language) {
+  if (engine !== 'webkit' || language.startsWith('en')) return;
+  const name = language.replace('-', '_');
+  const have = spawnSync('locale', ['-a'], { encoding: 'utf8' }).stdout ?? '';
+  if (!have.split('\n').includes(`${name}.utf8`)) {
+    throw new Missing(
+      `no locale ${name}.UTF-8 for WebKitGTK: localedef -i ${name} -c -f UTF-8 ${name}.UTF-8`,
+    );
+  }
+}
+
 // What a Debian program that reads the page's output gives for `args` and `input`, when its
 // exit status is one of `ok`; the case is skipped where the program is not installed.
 function reader(command, pkg, args, input, ok = [0], env = process.env) {

@@ -180,8 +180,9 @@ async function puppeteer() {
   // takes a camera at launch: one browser a camera, which plays a video file as its picture and
   // is given to a page without asking, or, where it is not `allowed`, asked for, which a browser
   // without a window refuses.
-  const browser = (scheme, camera) => {
-    const key = firefox ? scheme : camera ? `${camera.file} ${camera.allowed}` : 'any';
+  // A browser's languages, as its person set them, are the browser's own: one a language.
+  const browser = (scheme, camera, language = 'en-US') => {
+    const key = `${firefox ? scheme : camera ? `${camera.file} ${camera.allowed}` : 'any'} ${language}`;
     browsers[key] ??= pptr.launch({
       browser: firefox ? 'firefox' : 'chrome',
       executablePath: path,
@@ -191,6 +192,7 @@ async function puppeteer() {
       extraPrefsFirefox: {
         'ui.systemUsesDarkTheme': scheme === 'dark' ? 1 : 0,
         'general.smoothScroll': false,
+        'intl.accept_languages': language,
       },
       // Nothing of the browser's own reaches for the network, which these machines lack; a
       // sandbox cannot start as root.
@@ -203,6 +205,8 @@ async function puppeteer() {
             '--no-first-run',
             '--disable-quic',
             '--disable-smooth-scrolling',
+            `--lang=${language}`,
+            `--accept-lang=${language}`,
             ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
             ...(camera
               ? [
@@ -228,9 +232,10 @@ async function puppeteer() {
       clipboard = false,
       forced = false,
       camera = null,
+      language,
     } = {}) {
       // A camera: a video file that Chromium's fake camera plays, and whether the page may use it.
-      const context = await (await browser(scheme, camera)).createBrowserContext();
+      const context = await (await browser(scheme, camera, language)).createBrowserContext();
       const tab = await context.newPage();
       if (clipboard) {
         // Chromium's own permission, for every origin, file: among them
@@ -325,9 +330,10 @@ async function webkit() {
     x.on('exit', () => fail(new Error('Xvfb ended before it named its display')));
   });
   const sessions = {};
-  // The scheme comes from GTK's theme, which MiniBrowser reads as it starts: one a scheme.
-  const session = (scheme) => {
-    sessions[scheme] ??= (async () => {
+  // The scheme comes from GTK's theme, and the languages from the environment's, which
+  // MiniBrowser reads as it starts: one a scheme and a language.
+  const session = (scheme, language = 'en-US') => {
+    sessions[`${scheme} ${language}`] ??= (async () => {
       // On a free port of the loopback, and awaited until it answers.
       const service = new DriverService.Builder(driverpath)
         .setHostname('127.0.0.1')
@@ -337,6 +343,8 @@ async function webkit() {
           TZ: zone,
           DISPLAY: display,
           GTK_THEME: scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita',
+          LANGUAGE: language.replace('-', '_'),
+          LANG: `${language.replace('-', '_')}.UTF-8`, // a locale this machine has (BUILDING.md)
           // Painted by the CPU, as Xvfb has no GPU: Skia's GPU painting thread, on the GL that
           // Mesa renders in software, once crashed the page in the midst of a test.
           WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
@@ -355,7 +363,7 @@ async function webkit() {
         .build();
       return { service, driver };
     })();
-    return sessions[scheme];
+    return sessions[`${scheme} ${language}`];
   };
   const named = {
     Enter: '\uE007',
@@ -375,8 +383,8 @@ async function webkit() {
       const { driver } = await session('light');
       return (await driver.getCapabilities()).get('browserVersion');
     },
-    async open({ url, viewport = { width: 1280, height: 720 }, scheme = 'light' } = {}) {
-      const { driver } = await session(scheme);
+    async open({ url, viewport = { width: 1280, height: 720 }, scheme = 'light', language } = {}) {
+      const { driver } = await session(scheme, language);
       await driver.manage().setTimeouts({ script: patience });
       // The window's size less what its frame takes is the page's.
       await driver.get('about:blank');

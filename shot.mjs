@@ -1,0 +1,12 @@
+import pptr from 'puppeteer-core';
+const [lang, hash = '', name = lang, w = 1280, h = 900] = process.argv.slice(2);
+const b = await pptr.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox', `--lang=${lang}`, `--accept-lang=${lang}`] });
+const p = await b.newPage();
+await p.setViewport({ width: +w, height: +h });
+p.on('console', (m) => console.log('console:', m.text()));
+p.on('pageerror', (e) => console.log('error:', e.message));
+await p.goto(`file:///work/main/build-web/agepoll.html${hash}`);
+await new Promise((r) => setTimeout(r, 1500));
+console.log(await p.evaluate(() => [document.documentElement.lang, document.documentElement.dir, navigator.languages.join()]));
+await p.screenshot({ path: `/tmp/shots/${name}.png`, fullPage: true });
+await b.close();

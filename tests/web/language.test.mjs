@@ -1,0 +1,219 @@
+// The page in each of its languages, as a browser set to that language opens it: its own words
+// in the language in every state a lesson passes through, the program's lines as the program
+// writes them and the question glossed beside them; the switch, kept on the device; Hand out's
+// code opening the page in the teacher's language on a phone of another; and the workbook's
+// headers in the language, the CSV's in English.
+import assert from 'node:assert/strict';
+import {
+  downloaded,
+  haslocale,
+  load,
+  native,
+  network,
+  open,
+  pageurl,
+  press,
+  ranked,
+  served,
+  shows,
+  test,
+  upto,
+  windowcodes,
+  yes,
+} from './browser.mjs';
+import { english } from '../../web/lang.js';
+
+// Each language as a class's browser asks for it, with what the page must say in it: the
+// awaited question after three answers of `ranked` in its words, and its workbook's headers.
+const languages = [
+  {
+    asks: 'en-US',
+    lang: 'en',
+    dir: 'ltr',
+    gloss: '',
+    yes: 'Yes (y)',
+    sheet: ['Class', 'name', 'sent by', 'answers', 'person 0 old'],
+  },
+  {
+    asks: 'de-DE',
+    lang: 'de',
+    dir: 'ltr',
+    gloss: 'Ist 0 älter als 4?',
+    yes: 'Ja (y)',
+    sheet: ['Klasse', 'Name', 'geschickt von', 'Antworten', 'Person 0 alt'],
+  },
+  {
+    asks: 'fr-FR',
+    lang: 'fr',
+    dir: 'ltr',
+    gloss: '0 est-il plus vieux que 4 ?',
+    yes: 'Oui (y)',
+    sheet: ['Classe', 'nom', 'envoyé par', 'réponses', 'personne 0 vieux'],
+  },
+  {
+    asks: 'es-ES',
+    lang: 'es',
+    dir: 'ltr',
+    gloss: '¿Es 0 más viejo que 4?',
+    yes: 'Sí (y)',
+    sheet: ['Clase', 'nombre', 'enviado por', 'respuestas', 'persona 0 viejo'],
+  },
+  {
+    asks: 'it-IT',
+    lang: 'it',
+    dir: 'ltr',
+    gloss: '0 è più vecchio di 4?',
+    yes: 'Sì (y)',
+    sheet: ['Classe', 'nome', 'inviato da', 'risposte', 'persona 0 vecchio'],
+  },
+  {
+    asks: 'nl-NL',
+    lang: 'nl',
+    dir: 'ltr',
+    gloss: 'Is 0 ouder dan 4?',
+    yes: 'Ja (y)',
+    sheet: ['Klas', 'naam', 'gestuurd door', 'antwoorden', 'persoon 0 oud'],
+  },
+  {
+    asks: 'ar-EG',
+    lang: 'ar',
+    dir: 'rtl',
+    gloss: 'هل 0 أكبر سنًا من 4؟',
+    yes: 'نعم (y)',
+    sheet: ['الصف', 'الاسم', 'المرسل', 'الإجابات', 'الشخص 0 كبير'],
+  },
+];
+
+// The English catalogue's phrases, each text cut at its placeholders: one of them seen on a page
+// in another language is a word the page left in English, unless that language writes it the
+// same (a name of a program, a file's kind).
+const phrases = (catalogue) =>
+  Object.values(catalogue.words)
+    .flatMap((text) => (typeof text === 'object' ? Object.values(text) : [text]))
+    .flatMap((text) => text.split(/\{\w+\}/))
+    .map((piece) => piece.replace(/\u00ad/g, '').trim())
+    .filter((piece) => (piece.match(/\p{L}/gu) ?? []).length >= 4);
+
+// In the page: the words it shows and names its controls by, each text and label of what is
+// drawn, leaving out the program's own (in English wherever they stand).
+function readable() {
+  const drawn = (node) => node.getClientRects().length > 0;
+  const own = (node) => node.closest('[lang]')?.getAttribute('lang') === 'en';
+  const texts = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+    const parent = text.parentElement;
+    if (parent && drawn(parent) && !own(parent) && text.data.trim()) texts.push(text.data);
+  }
+  for (const node of document.querySelectorAll('[aria-label], [title]')) {
+    if (!drawn(node) || own(node)) continue;
+    texts.push(node.getAttribute('aria-label') ?? '', node.getAttribute('title') ?? '');
+  }
+  return texts.join('\n');
+}
+
+// The English left on the page, of the phrases that `lang` does not write the same.
+async function leftover(page, lang, where) {
+  if (lang.lang === 'en') return;
+  const theirs = (await import(`../../web/lang/${lang.lang}.js`)).default;
+  const same = new Set(phrases(theirs));
+  const text = await page.eval(readable);
+  // A phrase as words of their own, not the start of a longer one ("Person" in "Personne").
+  const stands = (p) =>
+    new RegExp(
+      `(?<![\\p{L}\\p{N}])${p.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?![\\p{L}\\p{N}])`,
+      'u',
+    ).test(text);
+  const left = [...new Set(phrases(english))].filter((p) => !same.has(p) && stands(p));
+  assert.deepEqual(left, [], `${lang.lang}, ${where}`);
+}
+
+const drawnclass = (page) =>
+  page.wait(
+    () => document.getElementById('class').dataset.drawn !== undefined,
+    undefined,
+    'the class',
+  );
+
+for (const lang of languages) {
+  test(`the page in ${lang.lang}, as a browser asking for ${lang.asks} opens it`, async (t) => {
+    haslocale(lang.asks);
+    const options = { language: lang.asks, viewport: { width: 1280, height: 900 } };
+    // The poll: the program's lines as it writes them, the question glossed beside them.
+    const page = await open(t, options);
+    const output = native(ranked);
+    await shows(page, upto(output, 0));
+    for (const key of ranked.slice(0, 3)) await page.press(key);
+    await shows(page, upto(output, 3));
+    assert.deepEqual(
+      await page.eval(() => [
+        document.documentElement.lang,
+        document.documentElement.dir,
+        document.getElementById('asked').textContent,
+        document.getElementById('gloss').textContent,
+        document.getElementById('yes').textContent,
+      ]),
+      [lang.lang, lang.dir, 'Is 0 older than 4?', lang.gloss, lang.yes],
+    );
+    await leftover(page, lang, 'the poll');
+    await page.eval(() => (document.getElementById('gather').open = true));
+    await press(page, '#handout-open');
+    await page.wait(() => document.getElementById('handout').open);
+    await leftover(page, lang, 'Hand out');
+    await page.press('Escape');
+    await press(page, '#gather-scan');
+    await page.wait(() => document.getElementById('scan-help').textContent !== '');
+    await leftover(page, lang, 'the scanner');
+
+    // The results, from a link.
+    const results = await open(t, { ...options, url: `${pageurl()}#answers=${ranked}&name=Ana` });
+    await results.wait(() => !document.getElementById('results').hidden, undefined, 'results');
+    await shows(results, output);
+    await leftover(results, lang, 'the results');
+
+    // The class, Present, and the files.
+    const shown = await open(t, { ...options, url: `${pageurl()}#class=${ranked},${yes}` });
+    await drawnclass(shown);
+    await leftover(shown, lang, 'the class');
+    const { unzipSync, strFromU8 } = await load('fflate');
+    const files = unzipSync((await downloaded(shown, '#download-xlsx')).bytes);
+    const sheet = strFromU8(files['xl/worksheets/sheet1.xml']);
+    const headers = [...sheet.split('</row>')[0].matchAll(/<t[^>]*>([^<]*)<\/t>/g)].map(
+      (m) => m[1],
+    );
+    const title = /<sheet name="([^"]*)"/.exec(strFromU8(files['xl/workbook.xml']))[1];
+    assert.deepEqual([title, ...headers.slice(0, 4)], lang.sheet);
+    const csv = (await downloaded(shown, '#download')).bytes.toString('utf8');
+    assert.ok(csv.startsWith('\ufeffname,sent by,answers,person 0 old,'), csv.slice(0, 60));
+    await press(shown, '#present-open');
+    await shown.wait(() => document.getElementById('present').open);
+    await leftover(shown, lang, 'Present');
+  });
+}
+
+// The switch, by a student whose browser asks for German: the page in French, kept after a
+// reload; Hand out, from a teacher's laptop in French, opens the page in French on a phone
+// that asks for Arabic; and the student's own link carries no language.
+test('the switch kept on the device, and Hand out in the teacher’s language', async (t) => {
+  for (const language of ['de-DE', 'ar-EG']) haslocale(language);
+  const page = await open(t, { language: 'de-DE' });
+  await page.wait(() => document.documentElement.lang === 'de');
+  await press(page, '#lang [data-lang="fr"]');
+  await page.wait(() => document.documentElement.lang === 'fr');
+  await page.reload();
+  await page.wait(() => document.getElementById('yes').textContent === 'Oui (y)', undefined, 'fr');
+
+  const address = await served(t, network());
+  const laptop = await open(t, { url: address, language: 'en-US' });
+  await press(laptop, '#lang [data-lang="fr"]');
+  await laptop.eval(() => (document.getElementById('gather').open = true));
+  await press(laptop, '#handout-open');
+  const [code] = await windowcodes(laptop);
+  assert.equal(code, `${address}#lang=fr`);
+  const phone = await open(t, { url: code, language: 'ar-EG' });
+  await phone.wait(() => document.documentElement.lang === 'fr', undefined, 'the phone in fr');
+  for (const key of ranked) await phone.press(key);
+  await phone.wait(() => !document.getElementById('results').hidden, undefined, 'results');
+  const link = await phone.eval(() => document.getElementById('written').value);
+  assert.ok(!link.includes('lang='), link);
+});
