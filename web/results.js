@@ -116,7 +116,12 @@ export function results(section, { shared, sign }) {
             dir: 'ltr',
             textContent: question,
           }),
-          gloss === question ? '' : ` (${gloss})`,
+          gloss === question
+            ? ''
+            : Object.assign(document.createElement('span'), {
+                className: 'gloss',
+                textContent: ` (${gloss})`,
+              }),
           ` ${t(`answer.${answer === 'y' ? 'y' : 'n'}`)}`,
         );
         return li;

@@ -68,6 +68,44 @@ export function test(name, ...rest) {
 let browser; // started for the first case that opens a page, and ended after the last
 after(async () => (await browser)?.close());
 
+// What Present shows now, read from the rendered page: an SVG text's size is its font size
+// times the picture's scale.
+const texts = ['svg', 'svg text', 'h2', 'p', 'button', 'th', 'td', 'caption']
+  .map((s) => `#present ${s}`)
+  .join(', ');
+export async function presented(page) {
+  const [width, height] = await page.eval(() => [innerWidth, innerHeight]);
+  const outside = (await page.boxes(texts))
+    .filter((b) => b.left < 0 || b.top < 0 || b.right > width || b.bottom > height)
+    .map((b) => `"${b.text}"`);
+  return {
+    section: await page.box('#present'),
+    square: await page.box('#present svg .square'),
+    outside,
+    window: [width, height],
+    ...(await page.eval(() => {
+      const section = document.getElementById('present');
+      const svg = section.querySelector('svg');
+      const scale = svg ? svg.getBoundingClientRect().height / svg.viewBox.baseVal.height : 1;
+      return {
+        title: document.getElementById('present-title').textContent,
+        step: document.getElementById('present-step').textContent,
+        titles: [...section.querySelectorAll('svg title')].map((t) => t.textContent).sort(),
+        rows: [...section.querySelectorAll('tbody tr')].map((tr) =>
+          [...tr.children].map((cell) => cell.textContent),
+        ),
+        small: [...section.querySelectorAll('svg text, h2, p, button, th, td, caption')]
+          .filter(
+            (t) =>
+              parseFloat(getComputedStyle(t).fontSize) * (t instanceof SVGElement ? scale : 1) < 20,
+          )
+          .map((t) => `"${t.textContent}"`),
+        focused: document.activeElement?.id,
+      };
+    })),
+  };
+}
+
 // The page under test, as AGEPOLL_WEB_PAGE names it.
 export function pageurl() {
   const file = process.env.AGEPOLL_WEB_PAGE;

@@ -10,8 +10,12 @@ import {
   load,
   native,
   network,
+  no,
   open,
+  pages,
   pageurl,
+  pdfwords,
+  presented,
   press,
   ranked,
   served,
@@ -189,6 +193,66 @@ for (const lang of languages) {
     await shown.wait(() => document.getElementById('present').open);
     await leftover(shown, lang, 'Present');
   });
+}
+
+// Where each language stands, in the longest (German) and in Arabic, which runs the other way:
+// at 320 px nothing scrolls sideways; Present at 1024 by 768 keeps every text 20 px or more and
+// in view; and on paper the results and the class each take one page, no word under 8 pt.
+const rooms = languages.filter((l) => l.lang === 'de' || l.lang === 'ar');
+const ashown = [`#answers=${ranked}&name=Ana`, `#class=${ranked},${yes},${no}`];
+for (const lang of rooms) {
+  test(`in ${lang.lang}, at 320 px nothing scrolls sideways`, { needs: ['phone'] }, async (t) => {
+    haslocale(lang.asks);
+    for (const hash of ashown) {
+      const viewport = { width: 320, height: 640 };
+      const page = await open(t, { language: lang.asks, viewport, url: `${pageurl()}${hash}` });
+      await page.wait(() => document.querySelectorAll('table tbody tr').length >= 5);
+      const wide = await page.eval(() => document.documentElement.scrollWidth);
+      assert.ok(wide <= 320, `${hash}: the page ${wide} px wide`);
+      await page.close();
+    }
+  });
+
+  test(`in ${lang.lang}, Present at 1024 by 768 keeps its type and its words in view`, async (t) => {
+    haslocale(lang.asks);
+    const viewport = { width: 1024, height: 768 };
+    const page = await open(t, { language: lang.asks, viewport, url: `${pageurl()}${ashown[1]}` });
+    await drawnclass(page);
+    await press(page, '#present-open');
+    for (let k = 0; k < 6; k++) {
+      await page.wait((n) => !document.getElementById('present-next').disabled || n === 5, k);
+      const got = await presented(page);
+      assert.deepEqual(got.small, [], `step ${k + 1}: texts under 20 px`);
+      assert.deepEqual(got.outside, [], `step ${k + 1}: out of view`);
+      const step = got.step;
+      if (k < 5) {
+        await press(page, '#present-next');
+        await page.wait((s) => document.getElementById('present-step').textContent !== s, step);
+      }
+    }
+  });
+
+  test(
+    `in ${lang.lang}, printed, the results and the class each take one page, no word under 8 pt`,
+    { needs: ['pdf'] },
+    async (t) => {
+      haslocale(lang.asks);
+      for (const hash of ashown) {
+        const page = await open(t, { language: lang.asks, url: `${pageurl()}${hash}` });
+        await page.wait(() => document.querySelectorAll('table tbody tr').length >= 5);
+        for (const paper of ['A4', 'Letter']) {
+          const pdf = await page.pdf(paper);
+          assert.equal(pages(pdf), 1, `${hash}, ${paper}: pages`);
+          const smallest = Math.min(...pdfwords(pdf).map((w) => w.height));
+          assert.ok(
+            smallest >= 8 * 1.16,
+            `${hash}, ${paper}: a word ${(smallest / 1.16).toFixed(1)} pt`,
+          );
+        }
+        await page.close();
+      }
+    },
+  );
 }
 
 // The switch, by a student whose browser asks for German: the page in French, kept after a

@@ -8,6 +8,7 @@ import {
   contradiction,
   open,
   pageurl,
+  presented,
   press,
   ranked,
   test,
@@ -15,44 +16,6 @@ import {
 } from './browser.mjs';
 
 const strings = [ranked, ranked, contradiction, 'y'.repeat(20), 'ynynnynynynyynnyynny'];
-
-// What Present shows now, read from the rendered page: an SVG text's size is its font size
-// times the picture's scale.
-const texts = ['svg', 'svg text', 'h2', 'p', 'button', 'th', 'td', 'caption']
-  .map((s) => `#present ${s}`)
-  .join(', ');
-async function seen(page) {
-  const [width, height] = await page.eval(() => [innerWidth, innerHeight]);
-  const outside = (await page.boxes(texts))
-    .filter((b) => b.left < 0 || b.top < 0 || b.right > width || b.bottom > height)
-    .map((b) => `"${b.text}"`);
-  return {
-    section: await page.box('#present'),
-    square: await page.box('#present svg .square'),
-    outside,
-    window: [width, height],
-    ...(await page.eval(() => {
-      const section = document.getElementById('present');
-      const svg = section.querySelector('svg');
-      const scale = svg ? svg.getBoundingClientRect().height / svg.viewBox.baseVal.height : 1;
-      return {
-        title: document.getElementById('present-title').textContent,
-        step: document.getElementById('present-step').textContent,
-        titles: [...section.querySelectorAll('svg title')].map((t) => t.textContent).sort(),
-        rows: [...section.querySelectorAll('tbody tr')].map((tr) =>
-          [...tr.children].map((cell) => cell.textContent),
-        ),
-        small: [...section.querySelectorAll('svg text, h2, p, button, th, td, caption')]
-          .filter(
-            (t) =>
-              parseFloat(getComputedStyle(t).fontSize) * (t instanceof SVGElement ? scale : 1) < 20,
-          )
-          .map((t) => `"${t.textContent}"`),
-        focused: document.activeElement?.id,
-      };
-    })),
-  };
-}
 
 // The class's means of `strings`, from the native program's degrees: person, old, young,
 // projection, and the students off the scale.
@@ -84,7 +47,7 @@ for (const viewport of [
         (n) => document.getElementById('present-step').textContent === `${n} of 6`,
         k + 1,
       );
-      const got = await seen(page);
+      const got = await presented(page);
       const what = `step ${k + 1}`;
       assert.deepEqual(got.small, [], `${what}: texts under 20 px`);
       assert.deepEqual(got.outside, [], `${what}: out of view`);
@@ -158,7 +121,7 @@ for (const { viewport, needs } of [
           (n) => document.getElementById('present-step').textContent === `${n} of 6`,
           k + 1,
         );
-        const got = await seen(page);
+        const got = await presented(page);
         assert.deepEqual(got.outside, [], `step ${k + 1}`);
         if (k < 5) {
           assert.ok(

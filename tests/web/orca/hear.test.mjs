@@ -509,3 +509,34 @@ test('Hand out, said with what its code is for as it opens, and closed by Escape
   await new Promise((done) => setTimeout(done, 1500));
   console.log(`# heard, after Hand out's Escape: ${JSON.stringify(heard().slice(-3))}`);
 });
+
+// The page handed out in German: what Orca says is the page's German, the console's keys and
+// each answer's words, under <html lang="de">; the program's own lines stay as it writes them.
+// Orca 43 reads the language of the text but picks no voice by it, so that the voice itself is
+// not heard here.
+test('the page in German: the keys and each answer said in German', async () => {
+  const tab = await opened('#lang=de', (u) =>
+    /^(Finished loading|Erste Frage: |Browse mode)/.test(u),
+  );
+  try {
+    assert.equal(await tab.evaluate(() => document.documentElement.lang), 'de');
+    const focused = [];
+    await focus(tab, '#keys', (u) => {
+      focused.push(u);
+      return u === 'Focus mode';
+    });
+    await new Promise((done) => setTimeout(done, 300));
+    assert.ok(
+      heard().some((u) => u.startsWith('Die Tasten der Konsole: y heißt ja, n heißt nein')),
+      focused.join(' | '),
+    );
+    const first =
+      'Ja: 0 ist älter als 1. Der Grad „alt“ von Person 0 ging von 0 auf 0.25; ihr Fußpunkt ' +
+      'steht jetzt bei 0.625 auf der Skala des Alters. Nächste Frage: Ist 0 älter als 2?';
+    const said = await says('y', (u) => u === first, 'the first answer in German');
+    console.log(`# heard, the first answer in German: ${said.join(' | ')}`);
+  } finally {
+    // The language kept on this browser's device: the other cases' page is in English.
+    await tab.evaluate(() => localStorage.removeItem('agepoll-lang'));
+  }
+});
