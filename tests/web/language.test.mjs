@@ -243,7 +243,11 @@ for (const lang of rooms) {
         for (const paper of ['A4', 'Letter']) {
           const pdf = await page.pdf(paper);
           assert.equal(pages(pdf), 1, `${hash}, ${paper}: pages`);
-          const smallest = Math.min(...pdfwords(pdf).map((w) => w.height));
+          // A word's height is its font's from ascent to descent where the PDF holds whole
+          // words; Firefox writes Arabic a letter at a time, each as high as its own glyph, so
+          // that the type is measured by its Latin words and its numbers.
+          const measured = pdfwords(pdf).filter((w) => /[\p{Script=Latin}\d]/u.test(w.text));
+          const smallest = Math.min(...measured.map((w) => w.height));
           assert.ok(
             smallest >= 8 * 1.16,
             `${hash}, ${paper}: a word ${(smallest / 1.16).toFixed(1)} pt`,
@@ -280,4 +284,67 @@ test('the switch kept on the device, and Hand out in the teacher’s language', 
   await phone.wait(() => !document.getElementById('results').hidden, undefined, 'results');
   const link = await phone.eval(() => document.getElementById('written').value);
   assert.ok(!link.includes('lang='), link);
+});
+
+// A teacher's own language, as a teacher makes it: the English words downloaded, translated and
+// pasted back; one with a key missing and a placeholder lost is refused, saying which; a whole
+// one is the page's language, offered by the switch beside the seven and kept after a reload.
+test("a teacher's own language, from the English words, kept on the device", async (t) => {
+  const page = await open(t, { language: 'en-US' });
+  await page.eval(() => {
+    document.getElementById('gather').open = true;
+    document.getElementById('teach').open = true;
+  });
+  const { name, bytes } = await downloaded(page, '#teach-english');
+  const template = JSON.parse(bytes.toString('utf8'));
+  assert.equal(name, 'agepoll-words.json');
+  assert.deepEqual([template.lang, template.name, template.dir], ['en', 'English', 'ltr']);
+  // Portuguese, each word marked as translated; the console's keys and Yes as a teacher writes.
+  const words = Object.fromEntries(
+    Object.entries(template.words).map(([key, text]) => [
+      key,
+      typeof text === 'object'
+        ? Object.fromEntries(Object.entries(text).map(([form, s]) => [form, `pt ${s}`]))
+        : `pt ${text}`,
+    ]),
+  );
+  words.yes = 'Sim (y)';
+  const given = async (catalogue) => {
+    await page.eval(
+      (text) => (document.getElementById('teach-words').value = text),
+      JSON.stringify(catalogue),
+    );
+    await press(page, '#teach-use');
+  };
+  const lacking = { ...words };
+  delete lacking.add;
+  await given({
+    lang: 'pt',
+    name: 'Português',
+    dir: 'ltr',
+    words: { ...lacking, counted: '{count}' },
+  });
+  await page.wait(() => document.getElementById('teach-said').textContent !== '');
+  assert.equal(
+    await page.text('#teach-said'),
+    'The page cannot use these words: 1 key is missing: add; counted must keep count, questions',
+  );
+  assert.equal(await page.eval(() => document.documentElement.lang), 'en');
+  await given({ lang: 'pt', name: 'Português', dir: 'ltr', words });
+  await page.wait(() => document.documentElement.lang === 'pt', undefined, 'the page in pt');
+  assert.equal(await page.text('#yes'), 'Sim (y)');
+  assert.equal(
+    await page.text('#teach-said'),
+    'pt The page reads in Português now, on this computer.',
+  );
+  await page.reload();
+  await page.wait(
+    () => document.getElementById('yes').textContent === 'Sim (y)',
+    undefined,
+    'kept',
+  );
+  assert.deepEqual(
+    await page.eval(() => [...document.querySelectorAll('#lang button')].map((b) => b.textContent)),
+    ['English', 'Deutsch', 'Français', 'Español', 'Italiano', 'Nederlands', 'العربية', 'Português'],
+  );
 });
