@@ -3,7 +3,7 @@
 // then what the update asks of the world (effects.js). The browser's events and the views'
 // intents are updates, and so is all that the program's runs report.
 import { effects, kept } from './effects.js';
-import { builtin, chosen, given } from './lang.js';
+import { builtin, chosen, given, using } from './lang.js';
 import { compile } from './program.js';
 import { page } from './render.js';
 import { initial, updates } from './state.js';
@@ -68,13 +68,13 @@ listen(
       views.controls.owns(focused)),
 );
 
-// Present's arrow keys, while it is shown.
+// Present's arrow keys, while it is shown: on in the direction the page's language reads.
 document.addEventListener('keydown', (event) => {
   if (event.altKey || event.ctrlKey || event.metaKey || !state.class?.present) return;
   const by = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
   if (by === undefined) return;
   event.preventDefault();
-  update('stepped', by);
+  update('stepped', using().dir === 'rtl' ? -by : by);
 });
 // The browser's own way out of full screen, its Escape.
 document.addEventListener('fullscreenchange', () => {

@@ -226,7 +226,9 @@ for (const lang of rooms) {
       assert.deepEqual(got.outside, [], `step ${k + 1}: out of view`);
       const step = got.step;
       if (k < 5) {
-        await press(page, '#present-next');
+        // On by the arrow that points the way the language reads, then by Next.
+        if (k === 0) await page.press(lang.dir === 'rtl' ? 'ArrowLeft' : 'ArrowRight');
+        else await press(page, '#present-next');
         await page.wait((s) => document.getElementById('present-step').textContent !== s, step);
       }
     }
