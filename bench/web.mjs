@@ -13,9 +13,9 @@
 // a second and the time from a code in view to its student added. Before the engines, in
 // Node.js: each chat line that a pattern once read in time beyond linear (the worst inputs that
 // recheck reported), at 320 KB, against a plain line as long.
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { resolve } from 'node:path';
+import { basename, dirname, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
@@ -32,8 +32,8 @@ const ranked = 'yyyynyyynnyynnnynnnn';
 const bytes = readFileSync(file);
 const kb = (n) => `${(n / 1000).toFixed(1)} KB`;
 console.log(
-  `page: ${kb(bytes.length)}, gzipped ${kb(gzipSync(bytes, { level: 9 }).length)}` +
-    ' (aim: at most 400 KB)',
+  `page: ${kb(bytes.length)} as a plain server sends it (aim: at most 200 KB), gzipped ` +
+    `${kb(gzipSync(bytes, { level: 9 }).length)}`,
 );
 
 // The worst lines for the patterns that read a paste, each at 320 KB, timed against a plain line
@@ -244,11 +244,47 @@ async function scanned({ rows, width, height }) {
 const first = () =>
   document.getElementById('screen')?.textContent.includes('? (y/n)') && performance.now();
 
+// The page's folder served as the README serves it, by Python's http.server, which compresses
+// nothing: its address, and the server to end.
+async function served() {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '-b', '127.0.0.1', '0'], {
+    cwd: dirname(file),
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
+  const port = await new Promise((done, fail) => {
+    let text = '';
+    server.stdout.on('data', (data) => {
+      text += data;
+      const m = /port (\d+)/.exec(text);
+      if (m) done(m[1]);
+    });
+    server.on('exit', () => fail(new Error('python3 -m http.server ended')));
+  });
+  return { url: `http://127.0.0.1:${port}/${basename(file)}`, end: () => server.kill() };
+}
+
 async function measure() {
   const { engine, launch, lacks } = await import('../tests/web/driver.mjs');
   const browser = await launch();
   const url = pathToFileURL(file).href;
   const version = await browser.version();
+  if (!lacks('slower')) {
+    // A slow phone on a school's slow network: 2 Mbit/s, 100 ms each way, the CPU six times
+    // slower, the page served as the README serves it, from the start of its navigation.
+    const server = await served();
+    const took = [];
+    for (let r = 0; r < Math.min(runs, 5); r++) {
+      const network = { bits: 2e6, latency: 100 };
+      const page = await browser.open({ url: server.url, slower: 6, network });
+      took.push(await page.wait(first));
+      await page.close();
+    }
+    server.end();
+    console.log(
+      `${engine}: at 2 Mbit/s, 100 ms of latency and the CPU six times slower, served by ` +
+        `python3 -m http.server, the first question ${ms(took)} after opening (aim: 1000 ms)`,
+    );
+  }
   for (const slower of lacks('slower') ? [1] : [1, 6]) {
     const starts = [],
       keys = [],

@@ -12,6 +12,7 @@ target_link_options(
   -sMODULARIZE -sEXPORT_ES6 -sEXPORT_NAME=agepoll # a fresh program for every run of the poll
   # Small, as a class view runs one a student: the poll needs little stack and no heap to speak of.
   -sTOTAL_STACK=64KB -sINITIAL_MEMORY=1MB
+  -sMALLOC=emmalloc # the smallest allocator, for the little the poll allocates
   -sIMPORTED_MEMORY # given by the page where it has one spare: a class's runs share one
   # The page calls main itself, to learn when it returns: after its last awaited key.
   -sEXPORTED_RUNTIME_METHODS=ccall,FS

@@ -47,6 +47,7 @@ const bundle = await esbuild.build({
   format: 'esm',
   write: false,
   minify: true,
+  charset: 'utf8', // the page's words as they are written, not escaped six bytes a letter
   metafile: true,
   absWorkingDir: root,
   plugins: [theprogram],

@@ -233,6 +233,7 @@ async function puppeteer() {
       forced = false,
       camera = null,
       language,
+      network = null,
     } = {}) {
       // A camera: a video file that Chromium's fake camera plays, and whether the page may use it.
       const context = await (await browser(scheme, camera, language)).createBrowserContext();
@@ -262,6 +263,14 @@ async function puppeteer() {
       }
       if (offline) await tab.setOfflineMode(true);
       if (slower > 1) await tab.emulateCPUThrottling(slower); // a low-end phone, as DevTools has it
+      // A slow network, as DevTools has it: `network`, its bits a second and its latency in ms.
+      if (network) {
+        await tab.emulateNetworkConditions({
+          download: network.bits / 8,
+          upload: network.bits / 8,
+          latency: network.latency,
+        });
+      }
       await tab.evaluateOnNewDocument(watch);
       if (init) await tab.evaluateOnNewDocument(init);
       await tab.goto(url);

@@ -132,6 +132,9 @@ async function leftover(page, lang, where) {
   assert.deepEqual(left, [], `${lang.lang}, ${where}`);
 }
 
+// The page started: the program's first question on the screen.
+const ready = () => document.getElementById('screen').textContent.includes('(y/n)');
+
 const drawnclass = (page) =>
   page.wait(
     () => document.getElementById('class').dataset.drawn !== undefined,
@@ -268,6 +271,7 @@ test('the switch kept on the device, and Hand out in the teacher’s language', 
   for (const language of ['de-DE', 'ar-EG']) haslocale(language);
   const page = await open(t, { language: 'de-DE' });
   await page.wait(() => document.documentElement.lang === 'de');
+  await page.wait(ready, undefined, 'the first question');
   await press(page, '#lang [data-lang="fr"]');
   await page.wait(() => document.documentElement.lang === 'fr');
   await page.reload();
@@ -275,6 +279,7 @@ test('the switch kept on the device, and Hand out in the teacher’s language', 
 
   const address = await served(t, network());
   const laptop = await open(t, { url: address, language: 'en-US' });
+  await laptop.wait(ready, undefined, 'the first question');
   await press(laptop, '#lang [data-lang="fr"]');
   await laptop.eval(() => (document.getElementById('gather').open = true));
   await press(laptop, '#handout-open');
@@ -293,6 +298,7 @@ test('the switch kept on the device, and Hand out in the teacher’s language', 
 // one is the page's language, offered by the switch beside the seven and kept after a reload.
 test("a teacher's own language, from the English words, kept on the device", async (t) => {
   const page = await open(t, { language: 'en-US' });
+  await page.wait(ready, undefined, 'the first question');
   await page.eval(() => {
     document.getElementById('gather').open = true;
     document.getElementById('teach').open = true;
