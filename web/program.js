@@ -33,15 +33,9 @@ function instance(module, callbacks, memory) {
   });
 }
 
-// The WebAssembly from its base64, compiled off the main thread where the browser can, and the
-// poll's size as the program gives it: its number of persons and of questions.
-export async function compile(base64) {
-  let bytes = Uint8Array.fromBase64?.(base64); // where the browser has it, else by hand
-  if (!bytes) {
-    const text = atob(base64);
-    bytes = new Uint8Array(text.length);
-    for (let k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
-  }
+// The WebAssembly's bytes, compiled off the main thread where the browser can, and the poll's
+// size as the program gives it: its number of persons and of questions.
+export async function compile(bytes) {
   const module = await WebAssembly.compile(bytes);
   const probe = await instance(module, {});
   return {

@@ -5,6 +5,7 @@
 import { effects, kept } from './effects.js';
 import { builtin, chosen, given, using } from './lang.js';
 import { compile } from './program.js';
+import { unpack } from './unpack.js';
 import { page } from './render.js';
 import { initial, updates } from './state.js';
 import { listen } from './terminal.js';
@@ -15,7 +16,8 @@ const own = kept('own') && (given(kept('own')).catalogue ?? null);
 const wanted = [kept('lang'), ...(navigator.languages ?? [navigator.language])];
 const lang = chosen(wanted, own ? [own, ...builtin] : builtin).lang;
 const state = initial({ name: kept('name'), lang, own });
-const compiled = compile(document.getElementById('agepoll-wasm').textContent);
+// Unpacked and compiled in turn, so that a browser that can do neither is told so by the poll.
+const compiled = Promise.resolve().then(() => compile(unpack('agepoll-wasm')));
 
 // An update, then the page drawn, then what the update asks done.
 function update(name, ...args) {

@@ -1,13 +1,17 @@
 // Makes the one self-contained page that fetches nothing, from web/agepoll.html: the page's
 // modules joined by esbuild from their entry, web/start.js, with the program's own module that
-// Emscripten built, and the npm packages they import; the style; the program's WebAssembly in
-// base64, in the element that names agepoll.wasm; and in a comment at its top the license, and
-// each package's with its name and version; and the poll's size where the page names it
-// (QUESTIONS, PERSONS and LASTPERSON), as the program gives it. Its Content-Security-Policy names
-// the script and the style by their SHA-256, and nothing else may run. Also writes a depfile
-// of everything the page was made from.
+// Emscripten built, and the npm packages they import, and the program's WebAssembly, each packed
+// (deflated, in base64) in an element of its own, which a server that compresses nothing sends
+// at a third of their weight; the first script, web/load.js, which unpacks the modules and runs
+// them; the style; and in a comment at its top the license, and each package's with its name and
+// version; and the poll's size where the page names it (QUESTIONS, PERSONS and LASTPERSON), as
+// the program gives it. Its Content-Security-Policy names the first script and the style by
+// their SHA-256, and blob: for what the page unpacks and runs itself (its modules, the QR
+// decoder's worker); nothing else may run. Also writes a depfile of everything the page was
+// made from.
 //   node page.mjs PAGE PROGRAM WASM LICENSE OUT
 import { createHash } from 'node:crypto';
+import { deflateRawSync } from 'node:zlib';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -57,7 +61,18 @@ const bundle = await esbuild.build({
   define: { 'import.meta.url': '"file:///agepoll.js"' },
   logLevel: 'warning',
 });
-const inputs = Object.keys(bundle.metafile.inputs)
+// The first script, which unpacks the rest and runs it: a classic script, run as it is parsed.
+const loader = await esbuild.build({
+  entryPoints: [join(web, 'load.js')],
+  bundle: true,
+  format: 'iife',
+  write: false,
+  minify: true,
+  metafile: true,
+  absWorkingDir: root,
+  logLevel: 'warning',
+});
+const inputs = [...Object.keys(bundle.metafile.inputs), ...Object.keys(loader.metafile.inputs)]
   .filter((p) => !p.startsWith('program:'))
   .map((p) => resolve(root, p));
 
@@ -89,7 +104,10 @@ const text = (path) => readFileSync(path, 'utf8');
 const sha256 = (body) => `'sha256-${createHash('sha256').update(body).digest('base64')}'`;
 // Only "</script" would end a script early; in a string or a regular expression it means the
 // same escaped.
-const script = bundle.outputFiles[0].text.replaceAll('</script', '<\\/script');
+const script = loader.outputFiles[0].text.replaceAll('</script', '<\\/script');
+// What the page holds packed, deflated and in base64: its modules and its WebAssembly, which a
+// server that compresses nothing sends at a third of their weight.
+const packed = (bytes) => deflateRawSync(bytes, { level: 9 }).toString('base64');
 const style = text(join(web, 'page.css'));
 const licenses = [text(license), ...notices].join('\n');
 if (licenses.includes('--')) fail('"--" cannot stand in an HTML comment, as a license does');
@@ -129,7 +147,11 @@ put(
   '<script id="agepoll-wasm" type="application/octet-stream" src="agepoll.wasm"></script>',
   '<script id="agepoll-wasm" type="application/octet-stream">WASM</script>',
 );
-put('<script type="module" src="start.js"></script>', '<script type="module">SCRIPT</script>');
+put(
+  '<script type="module" src="start.js"></script>',
+  '<script id="agepoll-script" type="application/octet-stream">MODULES</script>\n' +
+    '    <script>SCRIPT</script>',
+);
 put('SCRIPTS', sha256(`\n${script}`));
 put('STYLES', sha256(`\n${style}`));
 
@@ -141,8 +163,9 @@ if (scripts.length !== 1 || html.match(/<style\b/g).length !== 1) {
   fail('one script and one style are all the policy names');
 }
 put('<style>STYLE</style>', `<style>\n${style}</style>`);
-put('>WASM</script>', `>${readFileSync(wasm).toString('base64')}</script>`);
-put('<script type="module">SCRIPT</script>', `<script type="module">\n${script}</script>`);
+put('>WASM</script>', `>${packed(readFileSync(wasm))}</script>`);
+put('>MODULES</script>', `>${packed(bundle.outputFiles[0].contents)}</script>`);
+put('<script>SCRIPT</script>', `<script>\n${script}</script>`);
 
 writeFileSync(out, html);
 const escaped = (p) => p.replaceAll(' ', '\\ ');

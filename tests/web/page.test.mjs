@@ -163,7 +163,7 @@ test(
 test('the page runs its own script and style alone: markup slipped in runs nothing', async (t) => {
   const file = readFileSync(process.env.AGEPOLL_WEB_PAGE, 'utf8');
   const hash = (body) => `'sha256-${createHash('sha256').update(body).digest('base64')}'`;
-  const [script] = [...file.matchAll(/<script type="module">([^]*?)<\/script>/g)].map((m) => m[1]);
+  const [script] = [...file.matchAll(/<script>([^]*?)<\/script>/g)].map((m) => m[1]);
   const [style] = [...file.matchAll(/<style>([^]*?)<\/style>/g)].map((m) => m[1]);
   const page = await open(t);
   await shows(page, upto(native(ranked), 0));
@@ -173,7 +173,7 @@ test('the page runs its own script and style alone: markup slipped in runs nothi
   assert.equal(
     policy,
     "default-src 'none'; script-src 'wasm-unsafe-eval' " +
-      `${hash(script)}; style-src ${hash(style)}; img-src data:; worker-src blob:`,
+      `${hash(script)} blob:; style-src ${hash(style)}; img-src data:; worker-src blob:`,
   );
   assert.deepEqual(await page.errors(), [], 'a violation by the page itself');
   await page.eval(() =>
