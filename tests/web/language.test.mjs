@@ -99,10 +99,11 @@ const phrases = (catalogue) =>
     .filter((piece) => (piece.match(/\p{L}/gu) ?? []).length >= 4);
 
 // In the page: the words it shows and names its controls by, each text and label of what is
-// drawn, leaving out the program's own (in English wherever they stand).
+// drawn, leaving out the program's own (in English wherever they stand) and the addresses.
 function readable() {
   const drawn = (node) => node.getClientRects().length > 0;
-  const own = (node) => node.closest('[lang]')?.getAttribute('lang') === 'en';
+  // The program's own words are in English; an address is in no language.
+  const own = (node) => ['en', 'zxx'].includes(node.closest('[lang]')?.getAttribute('lang'));
   const texts = [];
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let text = walker.nextNode(); text; text = walker.nextNode()) {
@@ -197,6 +198,24 @@ for (const lang of languages) {
     await leftover(shown, lang, 'Present');
   });
 }
+
+// On paper, in every language: the results and the class, as they print.
+test(
+  'printed, no English word of the page’s own in any language',
+  { needs: ['printmedia'] },
+  async (t) => {
+    for (const lang of languages) {
+      haslocale(lang.asks);
+      for (const hash of [`#answers=${ranked}&name=Ana`, `#class=${ranked},${yes}`]) {
+        const page = await open(t, { language: lang.asks, url: `${pageurl()}${hash}` });
+        await page.wait(() => document.querySelectorAll('table tbody tr').length >= 5);
+        await page.printmedia();
+        await leftover(page, lang, `${hash.slice(0, 8)} on paper`);
+        await page.close();
+      }
+    }
+  },
+);
 
 // Where each language stands, in the longest (German) and in Arabic, which runs the other way:
 // at 320 px nothing scrolls sideways; Present at 1024 by 768 keeps every text 20 px or more and
