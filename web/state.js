@@ -5,7 +5,8 @@
 // class to run its students for; `resume`, keys for the poll's program; `address`, 'push' or
 // 'replace', the page's address to write at once; `focus`, where the focus goes; `fullscreen`,
 // to enter (true) or leave (false); `keep`, the student's name to keep on this device for their
-// next poll; `camera`, 'start' or 'stop', the scanner's camera; `sound`, a student scanned in;
+// next poll; `lang`, the language to keep on this device, and `own`, a teacher's catalogue to
+// keep there; `camera`, 'start' or 'stop', the scanner's camera; `sound`, a student scanned in;
 // and `empty`, the paste box whose links were taken. Its queries, `nextkey` and `addressed`,
 // change nothing.
 import {
