@@ -16,27 +16,28 @@ export const builtin = [en, de, fr, es, it, nl, ar];
 // A catalogue: `lang`, its language's tag; `name`, the language's own name for itself; `dir`,
 // 'ltr' or 'rtl'; `locale`, the tag its numbers and moments are written by; and `words`.
 let current = en;
-let rules = new Intl.PluralRules(en.locale);
-let formats = null;
+let made = {}; // the language's plural rules and formats, each made when first asked for
 
 // The language of `catalogue` the one that the page's words are in from now on.
 export function use(catalogue) {
   if (catalogue === current) return;
   current = catalogue;
-  rules = new Intl.PluralRules(catalogue.locale);
-  formats = null;
+  made = {};
 }
 export const using = () => current;
 
-function formatted() {
-  const { locale } = current;
-  formats ??= {
-    // A mean as the class's table gives it: at most three decimals, no grouping.
-    number: new Intl.NumberFormat(locale, { maximumFractionDigits: 3, useGrouping: false }),
-    // A length of thousands of characters, grouped to be read.
-    large: new Intl.NumberFormat(locale),
-    percent: new Intl.NumberFormat(locale, { style: 'percent' }),
-    moment: new Intl.DateTimeFormat(locale, {
+// Each of the language's plural rules and formats, made once: making one takes a phone tens of
+// milliseconds, which the page's start does not wait for where it needs none.
+const kinds = {
+  rules: (locale) => new Intl.PluralRules(locale),
+  // A mean as the class's table gives it: at most three decimals, no grouping.
+  number: (locale) =>
+    new Intl.NumberFormat(locale, { maximumFractionDigits: 3, useGrouping: false }),
+  // A length of thousands of characters, grouped to be read.
+  large: (locale) => new Intl.NumberFormat(locale),
+  percent: (locale) => new Intl.NumberFormat(locale, { style: 'percent' }),
+  moment: (locale) =>
+    new Intl.DateTimeFormat(locale, {
       day: 'numeric',
       month: 'short',
       year: 'numeric',
@@ -45,17 +46,17 @@ function formatted() {
       second: '2-digit',
       hourCycle: 'h23',
     }),
-  };
-  return formats;
-}
+};
+const formed = (kind) => (made[kind] ??= kinds[kind](current.locale));
 
-// The page's own numbers, as its language writes them: a count or a mean; a large count; a
-// share of one; and a moment of this computer's clock, in ms. A degree of the program's is a
-// string as it printed it, and stays so.
-export const number = (v) => formatted().number.format(v);
-export const large = (v) => formatted().large.format(v);
-export const percent = (share) => formatted().percent.format(share);
-export const when = (ms) => formatted().moment.format(new Date(ms));
+// The page's own numbers, as its language writes them: a count or a mean, a count in the digits
+// that the program's degrees beside it are written in; a large count; a share of one; and a
+// moment of this computer's clock, in ms. A degree of the program's is a string as it printed
+// it, and stays so.
+export const number = (v) => (Number.isSafeInteger(v) ? String(v) : formed('number').format(v));
+export const large = (v) => formed('large').format(v);
+export const percent = (share) => formed('percent').format(share);
+export const when = (ms) => formed('moment').format(new Date(ms));
 
 // The text of `key` in the language, its {placeholders} filled from `vars`: a number as the
 // language writes it, anything else as it is. A text that takes a count, `vars.count`, has a
@@ -67,7 +68,7 @@ export function words(catalogue, key, vars = {}) {
   let text = catalogue.words[key] ?? en.words[key];
   if (text === undefined) throw new Error(`no words for ${key}`);
   if (typeof text === 'object') {
-    const plural = catalogue === current ? rules : new Intl.PluralRules(catalogue.locale);
+    const plural = catalogue === current ? formed('rules') : kinds.rules(catalogue.locale);
     text = text[plural.select(vars.count)] ?? text.other;
   }
   return text.replace(/\{(\w+)\}/g, (whole, name) => {

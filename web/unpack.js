@@ -5,7 +5,11 @@ import { inflateSync } from 'fflate';
 
 export function unpack(id) {
   const text = document.getElementById(id).textContent;
-  return inflateSync(
-    Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0)),
-  );
+  let packed = Uint8Array.fromBase64?.(text); // where the browser has it, else by hand
+  if (!packed) {
+    const bytes = atob(text);
+    packed = new Uint8Array(bytes.length);
+    for (let k = 0; k < bytes.length; k++) packed[k] = bytes.charCodeAt(k);
+  }
+  return inflateSync(packed);
 }
