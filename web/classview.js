@@ -10,7 +10,7 @@ import { large, t, using } from './lang.js';
 import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
 import { celllength, xlsx, xlsxname } from './xlsx.js';
-import { fill, save, say, tablehead, tablerow } from './dom.js';
+import { fill, placed, save, say, tablehead, tablerow } from './dom.js';
 import { slices, turn } from './later.js';
 import { pastebox } from './pastebox.js';
 
@@ -23,13 +23,6 @@ function addedwords(names) {
     ...names.filter((n) => n !== null),
     ...(nameless ? [t('nameless', { count: nameless })] : []),
   ].join(', ');
-}
-
-// A text whose placeholders are elements, as `parts` names them.
-function parted(key, parts) {
-  return t(key)
-    .split(/\{(\w+)\}/)
-    .map((piece, k) => (k % 2 ? (parts[piece] ?? piece) : piece));
 }
 
 export function classview(section, { present, add, remove, own, scan, edited }) {
@@ -93,9 +86,9 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
       if (by) {
         const sender = Object.assign(document.createElement('span'), { className: 'sender' });
         sender.append(
-          ...parted('sent.by', {
-            sender: Object.assign(document.createElement('bdi'), { textContent: by }),
-          }),
+          ...placed(t('sent.by'), () =>
+            Object.assign(document.createElement('bdi'), { textContent: by }),
+          ),
         );
         li.append(sender);
       }
@@ -211,12 +204,12 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
     keephere.hidden = window.isSecureContext || !counted.length;
     if (!keephere.hidden) {
       keephere.replaceChildren(
-        ...parted('keep.here', {
-          link: Object.assign(document.createElement('a'), {
+        ...placed(t('keep.here'), () =>
+          Object.assign(document.createElement('a'), {
             href: localaddress(href, all),
             textContent: t('keep.link'),
           }),
-        }),
+        ),
       );
     }
     list(counted, href, all);

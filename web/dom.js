@@ -55,6 +55,11 @@ export function tablerow(texts) {
   return tr;
 }
 
+// A text whose {placeholders} are elements: its pieces, each placeholder the element that
+// `part(name)` gives in its place, or as written where it gives none.
+export const placed = (text, part) =>
+  text.split(/\{(\w+)\}/).map((piece, k) => (k % 2 ? (part(piece) ?? `{${piece}}`) : piece));
+
 // A live region's words, written only when they change: a screen reader says each writing, and
 // words written again are words said again.
 export function say(region, words) {

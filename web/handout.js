@@ -1,7 +1,7 @@
 // Hand out, a modal dialog: the page's own address as a QR code, large enough for a phone's
 // camera across a room, where a phone can open it; at an address that no phone can open (the
 // computer's own, or the one a server listens on) or from disk, how to get one that it can.
-import { modal } from './dom.js';
+import { modal, placed } from './dom.js';
 import { decoded, handaddress, pagebase } from './links.js';
 import { builtin, t, using } from './lang.js';
 import { qrcodeof, toolong } from './qr.js';
@@ -40,9 +40,9 @@ export function handout(section, { close }) {
     const file = decoded(tail) ?? tail;
     // A text whose placeholders are the commands to type, each in its own type.
     const commands = (key, vars) =>
-      t(key, { host: url.host, word: t('handout.word') })
-        .split(/\{(\w+)\}/)
-        .map((piece, k) => (k % 2 ? kbd(vars[piece] ?? piece) : piece));
+      placed(t(key, { host: url.host, word: t('handout.word') }), (name) =>
+        kbd(vars[name] ?? name),
+      );
     box.replaceChildren();
     const why = unreachable(url);
     const hostname = 'hostname -I';

@@ -14,6 +14,7 @@ import { scanner } from './scanner.js';
 import { toldof } from './told.js';
 import { screen } from './terminal.js';
 import { builtin, english, t, use, using } from './lang.js';
+import { placed } from './dom.js';
 
 // The page's own words that stand in its markup, each element by its key: `data-t` its text,
 // whose {placeholders} are the element's parts (`data-part`, the first use the part itself) or
@@ -25,15 +26,12 @@ function worded(doc) {
       [...node.querySelectorAll(':scope > [data-part]')].map((p) => [p.dataset.part, p]),
     );
     const used = new Set();
-    const pieces = t(node.dataset.t, node.dataset).split(/\{(\w+)\}/);
     node.replaceChildren(
-      ...pieces.map((piece, k) => {
-        if (k % 2 === 0) return piece;
-        const part = parts.get(piece);
-        if (!part) return `{${piece}}`;
-        const again = used.has(piece);
-        used.add(piece);
-        return again ? part.cloneNode(true) : part;
+      ...placed(t(node.dataset.t, node.dataset), (name) => {
+        const part = parts.get(name);
+        const again = used.has(name);
+        used.add(name);
+        return again ? part?.cloneNode(true) : part;
       }),
     );
     const own = node.dataset.own;

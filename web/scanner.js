@@ -3,7 +3,7 @@
 // them, said as each comes; a choice of camera where there are several; and, where the camera
 // cannot show, why and what to do. Every text from a code stays text. Its intents: `endscan()`
 // and `choose(id)`, another camera.
-import { modal, say } from './dom.js';
+import { modal, placed, say } from './dom.js';
 import { scanaddress } from './links.js';
 import { t, using } from './lang.js';
 import { holds } from './classwords.js';
@@ -77,12 +77,11 @@ export function scanner(section, { endscan, choose }) {
     if (guide.querySelector('a')?.getAttribute('href') === there && guide.textContent === words) {
       return; // said once
     }
-    const [before, after] = t('camera.there', { why: insecure }).split('{link}');
     const link = Object.assign(document.createElement('a'), {
       href: there,
       textContent: t('camera.local'),
     });
-    guide.replaceChildren(before, link, after ?? '');
+    guide.replaceChildren(...placed(t('camera.there', { why: insecure }), () => link));
   }
 
   // The dialog itself takes the focus, so that a reader says what it is and its description.

@@ -45,33 +45,30 @@ const theprogram = {
     }));
   },
 };
-const bundle = await esbuild.build({
-  entryPoints: [join(web, 'start.js')],
-  bundle: true,
+// A script joined from `entry` and all it imports, minified, its words as they are written, not
+// escaped six bytes a letter.
+const joined = (entry, options) =>
+  esbuild.build({
+    entryPoints: [join(web, entry)],
+    bundle: true,
+    write: false,
+    minify: true,
+    charset: 'utf8',
+    metafile: true,
+    absWorkingDir: root,
+    logLevel: 'warning',
+    ...options,
+  });
+const bundle = await joined('start.js', {
   format: 'esm',
-  write: false,
-  minify: true,
-  charset: 'utf8', // the page's words as they are written, not escaped six bytes a letter
-  metafile: true,
-  absWorkingDir: root,
   plugins: [theprogram],
   // The program's module reads its own address to find the files beside it, which the page
   // holds already; in the page that address would be the page's, as long as a class's can be,
   // read again at every run of the program. It has an address of its own instead.
   define: { 'import.meta.url': '"file:///agepoll.js"' },
-  logLevel: 'warning',
 });
 // The first script, which unpacks the rest and runs it: a classic script, run as it is parsed.
-const loader = await esbuild.build({
-  entryPoints: [join(web, 'load.js')],
-  bundle: true,
-  format: 'iife',
-  write: false,
-  minify: true,
-  metafile: true,
-  absWorkingDir: root,
-  logLevel: 'warning',
-});
+const loader = await joined('load.js', { format: 'iife' });
 const inputs = [...Object.keys(bundle.metafile.inputs), ...Object.keys(loader.metafile.inputs)]
   .filter((p) => !p.startsWith('program:'))
   .map((p) => resolve(root, p));
