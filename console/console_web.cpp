@@ -5,7 +5,6 @@
 #include "console/output.h"
 
 #include <emscripten.h>
-#include <iostream>
 
 // web/program.js gives these to the program when it starts it; the rest of what passes between
 // the two is listed in BUILDING.md, "The page and the program".
@@ -16,7 +15,7 @@ EM_ASYNC_JS(int, pagekey, (), { return await Module.key(); });
 void conopen() { outopen(true); } // a person always watches a page
 
 void clrscr() {
-  std::cout.flush(); // text written before the clear is cleared with the rest
+  out.flush(); // text written before the clear is cleared with the rest
   pageclear();
 }
 

@@ -1,8 +1,7 @@
 #include "poll/agepoll.h"
 
 #include "console/console.h"
-
-#include <iostream>
+#include "console/output.h"
 
 float inc = 0.25;
 mdlv a[n];
@@ -13,9 +12,9 @@ float mdlproj(float x, float y) { return (x - y + 1) / 2.0; }
 void compare(float &x, float &y, int old) {
   int ch = 0;
   if (old)
-    std::cout << "Is " << i << " older than " << j << "? (y/n)\n";
+    out << "Is " << i << " older than " << j << "? (y/n)\n";
   else
-    std::cout << "Is " << j << " younger than " << i << "? (y/n)\n";
+    out << "Is " << j << " younger than " << i << "? (y/n)\n";
   while (ch != 'y' && ch != 'n' && ch != EOF) ch = getch();
   if (ch == 'y') x += inc;
   if (ch == 'n') y += inc;

@@ -8,10 +8,12 @@ import { turn } from './later.js';
 
 const slice = 8; // ms of keys taken at once before the page has its turn
 
-// An instance of the program: standard error a line at a time to the browser's console, and
-// `callbacks` for the rest; in `memory` where given, else in a memory of its own.
-function instance(module, callbacks, memory) {
+// An instance of the program: what it writes to standard output given to `write(bytes)`, as a
+// view into its memory that holds until it runs on; standard error a line at a time to the
+// browser's console; `callbacks` for the rest; in `memory` where given, else in one of its own.
+function instance(module, { write, ...callbacks }, memory) {
   let line = '';
+  const decoder = new TextDecoder();
   return agepoll({
     noInitialRun: true,
     ...(memory && { wasmMemory: memory }),
@@ -20,14 +22,11 @@ function instance(module, callbacks, memory) {
       receive(made, module);
       return made.exports;
     },
-    stderr: (byte) => {
-      if (byte === null) return;
-      if (byte !== 10) {
-        line += String.fromCharCode(byte);
-        return;
-      }
-      console.error(line);
-      line = '';
+    write: (fd, bytes) => {
+      if (fd === 1) return write(bytes);
+      const lines = (line + decoder.decode(bytes, { stream: true })).split('\n');
+      line = lines.pop();
+      lines.forEach((text) => console.error(text));
     },
     ...callbacks,
   });
@@ -37,7 +36,7 @@ function instance(module, callbacks, memory) {
 // size as the program gives it: its number of persons and of questions.
 export async function compile(bytes) {
   const module = await WebAssembly.compile(bytes);
-  const probe = await instance(module, {});
+  const probe = await instance(module, { write: () => {} });
   return {
     module,
     pages: probe.HEAPU8.length / 65536, // of memory, that each instance takes
@@ -74,7 +73,7 @@ export function run(compiled, { paused, key }, memory) {
     const program = await instance(
       module,
       {
-        stdout: (byte) => byte !== null && written.push(byte),
+        write: (bytes) => written.push(...bytes),
         clear: () => {
           written = [];
           cleared = true;
@@ -139,7 +138,7 @@ export async function replayer(compiled) {
   const program = await instance(
     module,
     {
-      stdout: (byte) => byte !== null && put([byte]),
+      write: put,
       clear: () => {
         now.cleared = now.length; // what comes after is the screen's
       },
@@ -156,15 +155,6 @@ export async function replayer(compiled) {
     },
     memory,
   );
-  // Its standard output taken a write at a time, not a byte at a time as the glue passes it on.
-  const out = program.FS.getStream(1);
-  out.stream_ops = {
-    ...out.stream_ops,
-    write(stream, buffer, offset, length) {
-      put(buffer.subarray(offset, offset + length));
-      return length;
-    },
-  };
   const image = new Uint8Array(memory.buffer).slice();
   // No run writes above its heap's top, which only grows: below it, all that the last run wrote.
   let written = program._heaptop();

@@ -15,9 +15,9 @@ target_link_options(
   -sMALLOC=emmalloc # the smallest allocator, for the little the poll allocates
   -sIMPORTED_MEMORY # given by the page where it has one spare: a class's runs share one
   # The page calls main itself, to learn when it returns: after its last awaited key.
-  -sEXPORTED_RUNTIME_METHODS=ccall,FS
+  -sEXPORTED_RUNTIME_METHODS=ccall
   -sENVIRONMENT=web
-  -sINCOMING_MODULE_JS_API=[stdout,stderr,noInitialRun,instantiateWasm,wasmMemory])
+  -sINCOMING_MODULE_JS_API=[write,noInitialRun,instantiateWasm,wasmMemory])
 target_compile_options(agepoll_flags INTERFACE $<$<CONFIG:Release>:-Oz>) # small, for the page
 target_link_options(agepoll PRIVATE $<$<CONFIG:Release>:-Oz>)
 

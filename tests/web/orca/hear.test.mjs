@@ -377,14 +377,16 @@ test("Present's Next says which person is shown, with what the class put it at",
 test('Scan codes by keys: each student that the camera reads is said as they are added', async () => {
   const tab = await opened(`#class=${'y'.repeat(20)}&names=Ben`);
   if (engine !== 'chromium') {
-    // A canvas's stream of the same code in place of a camera that plays a video.
+    // A canvas's stream of the same code in place of a camera that plays a video, the code held
+    // up two seconds after the scanner opens, as a student would, and not while Orca still reads
+    // the dialog, whose words would then hold the student too.
     await tab.evaluate(standin, {
       codes: [{ rows: rows(code), size: 300, angle: 3, x: 0.5, y: 0.5 }],
       width: 640,
       height: 480,
       fps: 15,
       hold: 15,
-      gap: 0,
+      gap: 30,
     });
   }
   await focus(tab, '#class-scan', (u) => u.startsWith('Scan codes'));
