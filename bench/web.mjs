@@ -10,7 +10,9 @@
 // from the click to the screen drawn again; and a class's address of 1,000 and of 49,000
 // students (about 1 MB, the longest Firefox opens), from opening it to the view drawn; and Scan
 // codes with a canvas's stream in place of a camera, at 640x480 and at 1280x720, the frames read
-// a second and the time from a code in view to its student added. Before the engines, in
+// a second and the time from a code in view to its student added, and in Chromium at 1280x720
+// on a CPU four times slower, with the share of the page's thread it takes, each frame handed
+// to the decoder and each copied by the page. Before the engines, in
 // Node.js: each chat line that a pattern once read in time beyond linear (the worst inputs that
 // recheck reported), at 320 KB, against a plain line as long.
 import { spawn, spawnSync } from 'node:child_process';
@@ -20,7 +22,8 @@ import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 const file = resolve(process.argv[2] ?? 'build-web/agepoll.html');
-// Another build of the page, such as an earlier commit's, measured beside it where named:
+// Another build of the page, such as an earlier commit's, measured beside it where named, each
+// engine's figures for one page and then the other's:
 //   AGEPOLL_AGAINST=other/agepoll.html node bench/web.mjs
 const against = process.env.AGEPOLL_AGAINST ? resolve(process.env.AGEPOLL_AGAINST) : null;
 const runs = Number(process.argv[3] ?? 20);
@@ -29,12 +32,9 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const ms = (xs) => `${median(xs).toFixed(1)} ms`;
 const ranked = 'yyyynyyynnyynnnynnnn';
 
-const bytes = readFileSync(file);
+// The pages measured: this one, and the one against it, each figure of one beside the other's.
+const pages = [['this page', file], ...(against ? [['the page against it', against]] : [])];
 const kb = (n) => `${(n / 1000).toFixed(1)} KB`;
-console.log(
-  `page: ${kb(bytes.length)} as a plain server sends it (aim: at most 200 KB), gzipped ` +
-    `${kb(gzipSync(bytes, { level: 9 }).length)}`,
-);
 
 // The worst lines for the patterns that read a paste, each at 320 KB, timed against a plain line
 // of the same length (medians of five).
@@ -176,8 +176,9 @@ async function back(given) {
 // In the page: Scan codes with a canvas's stream of `width` by `height` in place of a camera,
 // the room alone for two seconds, then the code of `rows` (its modules, a string a row) held
 // up: the frames read a second while the room shows, and the time from the code's first frame
-// to its student in the class.
-async function scanned({ rows, width, height }) {
+// to its student in the class. With `copied`, as a browser without VideoFrame reads them.
+async function scanned({ rows, width, height, copied }) {
+  if (copied) delete window.VideoFrame;
   const canvas = Object.assign(document.createElement('canvas'), { width, height });
   const g = canvas.getContext('2d');
   let shown = null; // when the code was first drawn
@@ -214,7 +215,7 @@ async function scanned({ rows, width, height }) {
   let decodes = 0;
   const post = Worker.prototype.postMessage;
   Worker.prototype.postMessage = function (message, ...rest) {
-    if (message?.type === 'decode') decodes++;
+    if (message?.type === 'decode' || message?.frame) decodes++;
     return post.call(this, message, ...rest);
   };
   document.getElementById('gather').open = true;
@@ -419,63 +420,79 @@ async function measure() {
   const rows = Array.from({ length: side }, (_, r) =>
     Array.from({ length: side }, (_, c) => (dark(r, c) ? '1' : '0')).join(''),
   );
-  for (const [width, height] of [
-    [640, 480],
-    [1280, 720],
-  ]) {
+  // Each size at full speed, and 720p on a CPU four times slower, as on a slow Chromebook, with
+  // the share of the page's own thread that reading takes while the room shows: each frame
+  // handed to the decoder where the browser can, and copied by the page as where it cannot.
+  const scans = [
+    [640, 480, 1, false],
+    [1280, 720, 1, false],
+    ...(lacks('slower')
+      ? []
+      : [
+          [1280, 720, 4, false],
+          [1280, 720, 4, true],
+        ]),
+  ];
+  for (const [width, height, slower, copied] of scans) {
     const rates = [],
-      added = [];
+      added = [],
+      shares = [];
     for (let r = 0; r < 3; r++) {
-      const page = await browser.open({ url });
+      const page = await browser.open({ url, slower });
       await page.wait(first);
-      const got = await page.eval(scanned, { rows, width, height });
-      rates.push(got.rate);
-      added.push(got.added);
+      const got = page.eval(scanned, { rows, width, height, copied });
+      if (slower > 1) {
+        await new Promise((done) => setTimeout(done, 1100)); // the camera started
+        const before = [await page.busy(), performance.now()];
+        await new Promise((done) => setTimeout(done, 1700));
+        shares.push(((await page.busy()) - before[0]) / ((performance.now() - before[1]) / 1000));
+      }
+      rates.push((await got).rate);
+      added.push((await got).added);
       await page.close();
     }
+    const share = shares.length
+      ? `, the page's thread ${(median(shares) * 100).toFixed(0)} % busy (aim: 10 %)`
+      : '';
     console.log(
-      `${engine}: Scan codes at ${width}x${height}, ${median(rates).toFixed(1)} frames read a ` +
-        `second (aim: 10 or more), a code in view to its student added ${ms(added)} ` +
-        '(aim: 300 ms; medians of 3)',
+      `${engine}${slower > 1 ? `, the CPU ${slower} times slower` : ''}: Scan codes at ` +
+        `${width}x${height}${copied ? ', each frame copied by the page' : ''}, ` +
+        `${median(rates).toFixed(1)} frames read a second (aim: ${slower > 1 ? 25 : 10} or more)` +
+        `${share}, a code in view to its student added ${ms(added)} (aim: 300 ms; medians of 3)`,
     );
   }
-  // A class of 1,000, pasted and opened from its address, here and in the page measured against.
+  // A class of 1,000, pasted and opened from its address.
   const thousand = Array.from(
     { length: 1000 },
     (_, k) => [ranked, 'y'.repeat(20), 'ynynnynynynyynnyynny'][k % 3],
   );
   const aim = engine === 'webkit' ? 350 : 200;
-  for (const [which, at] of [
-    ['this page', url],
-    ...(against ? [['the page against it', pathToFileURL(against).href]] : []),
-  ]) {
-    const pasted = [],
-      opened = [],
-      few = [];
-    for (let r = 0; r < 5; r++) {
-      let page = await browser.open({ url: at });
-      await page.wait(first);
-      few.push(await page.eval(showclass, linked(thousand.slice(0, 40)).replaceAll(url, at)));
-      await page.close();
-      page = await browser.open({ url: at });
-      await page.wait(first);
-      pasted.push(await page.eval(showclass, linked(thousand).replaceAll(url, at)));
-      await page.close();
-      page = await browser.open({ url: `${at}#class=${thousand.join(',')}` });
-      opened.push(
-        await page.wait(
-          () => document.getElementById('class').dataset.drawn !== undefined && performance.now(),
-        ),
-      );
-      await page.close();
-    }
-    const each = ((median(pasted) - median(few)) * 1000) / 960;
-    console.log(
-      `${engine}, ${which}: a class of 1,000 pasted, from the click to the view drawn, ` +
-        `${ms(pasted)}, opened from its address ${ms(opened)} (aim: ${aim} ms); ` +
-        `${each.toFixed(0)} µs a student; medians of 5`,
+  const pasted = [],
+    opened = [],
+    few = [];
+  for (let r = 0; r < 5; r++) {
+    let page = await browser.open({ url });
+    await page.wait(first);
+    few.push(await page.eval(showclass, linked(thousand.slice(0, 40))));
+    await page.close();
+    page = await browser.open({ url });
+    await page.wait(first);
+    pasted.push(await page.eval(showclass, linked(thousand)));
+    await page.close();
+    page = await browser.open({ url: `${url}#class=${thousand.join(',')}` });
+    opened.push(
+      await page.wait(
+        () => document.getElementById('class').dataset.drawn !== undefined && performance.now(),
+      ),
     );
+    await page.close();
   }
+  const each = ((median(pasted) - median(few)) * 1000) / 960;
+  console.log(
+    `${engine}: a class of 1,000 pasted, from the click to the view drawn, ` +
+      `${ms(pasted)}, opened from its address ${ms(opened)} (aim: ${aim} ms); ` +
+      `${each.toFixed(0)} µs a student; medians of 5`,
+  );
   const page = await browser.open({ url: `${url}#answers=${ranked}` });
   await page.wait(() => document.getElementById('screen').textContent.includes('Press any'));
   const backs = await page.eval(back, ranked);
@@ -488,14 +505,25 @@ async function measure() {
 }
 
 if (process.env.AGEPOLL_ENGINE) {
-  await measure(); // one engine, in a process of its own
+  await measure(); // one engine, for one page, in a process of its own
 } else {
+  for (const [which, page] of pages) {
+    const bytes = readFileSync(page);
+    console.log(
+      `${against ? which : 'the page'}: ${kb(bytes.length)} as a plain server sends it ` +
+        `(aim: at most 200 KB), gzipped ${kb(gzipSync(bytes, { level: 9 }).length)}`,
+    );
+  }
   await patterns();
   for (const engine of engines) {
-    const run = spawnSync(process.execPath, process.argv.slice(1, 4).concat([String(runs)]), {
-      env: { ...process.env, AGEPOLL_ENGINE: engine },
-      encoding: 'utf8',
-    });
-    process.stdout.write(run.stdout.split('\n').slice(1).join('\n') + run.stderr);
+    for (const [which, page] of pages) {
+      const run = spawnSync(process.execPath, [process.argv[1], page, String(runs)], {
+        env: { ...process.env, AGEPOLL_ENGINE: engine },
+        encoding: 'utf8',
+      });
+      const lines = run.stdout.split('\n').filter(Boolean);
+      for (const line of lines) console.log(against ? `${which}, ${line}` : line);
+      process.stderr.write(run.stderr);
+    }
   }
 }

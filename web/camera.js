@@ -1,10 +1,12 @@
 // The teacher's camera, reading the codes that students hold up to it: its picture in `video`,
-// each frame read off the page's thread by the QR decoder that the page holds, in a worker of
-// its own. What it reports: `started(cameras, camera)`, the cameras there are and the one that
-// shows; `failed(why)`, why it cannot show ('insecure', 'refused', 'none', 'busy' or 'failed');
-// and `read(text)`, each code's text once while it stays in view, again once it has been out of
-// view a while. Its camera is stopped, every track ended, when it is told to stop.
-import { createWorker } from 'qr-scanner/qr-scanner-worker.min.js';
+// each frame read off the page's thread by the QR decoder that the page holds packed, in a
+// worker of its own. Where the browser can, the frame itself is handed to the worker, which
+// draws and reads it there; else the page copies it out of the video for the worker. What it
+// reports: `started(cameras, camera)`, the cameras there are and the one that shows;
+// `failed(why)`, why it cannot show ('insecure', 'refused', 'none', 'busy' or 'failed'); and
+// `read(text)`, each code's text once while it stays in view, again once it has been out of view
+// a while. Its camera is stopped, every track ended, when it is told to stop.
+import { unpack } from './unpack.js';
 
 const gone = 1500; // ms out of view after which a code held up again is read again
 const widest = 1280; // the frame read is no wider: a code held up fills enough of it
@@ -17,6 +19,41 @@ function why(error) {
   return 'failed';
 }
 
+// Run in the decoder's worker, after the decoder's own code, and not here: a frame handed over
+// drawn at the size asked, read, closed, and given to the decoder as the page's copies are. A
+// frame it cannot draw is answered as unread and as failed, and the page copies the next itself.
+function framereader() {
+  const decode = self.onmessage;
+  let canvas = null;
+  self.onmessage = (event) => {
+    const { frame, width, height } = event.data;
+    if (!frame) return decode(event);
+    try {
+      if (canvas?.width !== width || canvas.height !== height) {
+        canvas = new OffscreenCanvas(width, height);
+      }
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      context.drawImage(frame, 0, 0, width, height);
+      decode({ data: { id: 0, type: 'decode', data: context.getImageData(0, 0, width, height) } });
+    } catch {
+      self.postMessage({ id: 0, type: 'qrResult', data: null, failed: true });
+    } finally {
+      frame.close();
+    }
+  };
+}
+
+// The decoder's source with the frame reader after it, unpacked once, when first asked for.
+let decoder = null;
+function decoderworker() {
+  decoder ??= URL.createObjectURL(
+    new Blob([unpack('agepoll-decoder'), `;(${framereader})();`], {
+      type: 'text/javascript',
+    }),
+  );
+  return new Worker(decoder);
+}
+
 export function camera(video, { started, failed, read }) {
   const canvas = document.createElement('canvas');
   const context = canvas.getContext('2d', { willReadFrequently: true });
@@ -24,10 +61,12 @@ export function camera(video, { started, failed, read }) {
   let starts = 0; // each start's number: a start that a stop or a later start overtook is undone
   let worker = null;
   let busy = false; // a frame is being read
+  let handed = false; // frames are handed to the worker as they are, not copied here
   let last = { text: null, when: 0 }; // the code in view, and when it was last seen
 
   function resulted({ data }) {
     busy = false;
+    if (data.failed) handed = false;
     if (data.type !== 'qrResult' || !data.data || !stream) return;
     const now = performance.now();
     const again = data.data === last.text && now - last.when < gone;
@@ -40,12 +79,24 @@ export function camera(video, { started, failed, read }) {
     if (!stream) return;
     if (!busy && video.readyState >= video.HAVE_CURRENT_DATA && video.videoWidth) {
       const scale = Math.min(1, widest / video.videoWidth);
-      canvas.width = Math.round(video.videoWidth * scale);
-      canvas.height = Math.round(video.videoHeight * scale);
-      context.drawImage(video, 0, 0, canvas.width, canvas.height);
-      const { data, width, height } = context.getImageData(0, 0, canvas.width, canvas.height);
+      const width = Math.round(video.videoWidth * scale);
+      const height = Math.round(video.videoHeight * scale);
       busy = true;
-      worker.postMessage({ id: 0, type: 'decode', data: { data, width, height } }, [data.buffer]);
+      try {
+        if (handed) {
+          const shown = new VideoFrame(video);
+          worker.postMessage({ frame: shown, width, height }, [shown]);
+        }
+      } catch {
+        handed = false; // a video that gives no frame of its own: copied here from now on
+      }
+      if (!handed) {
+        canvas.width = width;
+        canvas.height = height;
+        context.drawImage(video, 0, 0, width, height);
+        const { data } = context.getImageData(0, 0, width, height);
+        worker.postMessage({ id: 0, type: 'decode', data: { data, width, height } }, [data.buffer]);
+      }
     }
     (video.requestVideoFrameCallback?.bind(video) ?? requestAnimationFrame)(frame);
   }
@@ -77,9 +128,10 @@ export function camera(video, { started, failed, read }) {
     stream = got;
     video.srcObject = stream;
     video.play().catch(() => {}); // shown as the frames come, played or not
-    worker ??= createWorker();
+    worker ??= decoderworker();
     worker.onmessage = resulted;
     busy = false;
+    handed = typeof VideoFrame === 'function' && typeof OffscreenCanvas === 'function';
     frame();
     const devices = await navigator.mediaDevices.enumerateDevices().catch(() => []);
     if (mine !== starts) return;

@@ -1,18 +1,19 @@
 // Makes the one self-contained page that fetches nothing, from web/agepoll.html: the page's
 // modules joined by esbuild from their entry, web/start.js, with the program's own module that
-// Emscripten built, and the npm packages they import, and the program's WebAssembly, each packed
-// (deflated, in base64) in an element of its own, which a server that compresses nothing sends
-// at a third of their weight; the first script, web/load.js, which unpacks the modules and runs
-// them; the style; and in a comment at its top the license, and each package's with its name and
-// version; and the poll's size where the page names it (QUESTIONS, PERSONS and LASTPERSON), as
-// the program gives it. Its Content-Security-Policy names the first script and the style by
-// their SHA-256, and blob: for what the page unpacks and runs itself (its modules, the QR
-// decoder's worker); nothing else may run. Also writes a depfile of everything the page was
-// made from.
+// Emscripten built, and the npm packages they import; the program's WebAssembly; and the QR
+// decoder's worker: each packed (deflated, in base64) in an element of its own, which a server
+// that compresses nothing sends at a third of their weight; the first script, web/load.js,
+// which unpacks the modules and runs them; the style; and in a comment at its top the license,
+// and each package's with its name and version; and the poll's size where the page names it
+// (QUESTIONS, PERSONS and LASTPERSON), as the program gives it. Its Content-Security-Policy
+// names the first script and the style by their SHA-256, and blob: for what the page unpacks and
+// runs itself (its modules, the QR decoder's worker); nothing else may run. Also writes a depfile
+// of everything the page was made from.
 //   node page.mjs PAGE PROGRAM WASM LICENSE OUT
 import { createHash } from 'node:crypto';
 import { deflateRawSync } from 'node:zlib';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { runInNewContext } from 'node:vm';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -69,9 +70,31 @@ const bundle = await joined('start.js', {
 });
 // The first script, which unpacks the rest and runs it: a classic script, run as it is parsed.
 const loader = await joined('load.js', { format: 'iife' });
+// The QR decoder's worker, which only a teacher's scanner runs, packed apart from the modules: the
+// source that its package's maker would start a worker from, made by that maker in a context
+// where a worker is made of nothing but its source.
+const decoderfile = join(root, 'node_modules/qr-scanner/qr-scanner-worker.min.js');
+const decoder = await (async () => {
+  const { code } = await esbuild.transform(readFileSync(decoderfile, 'utf8'), { format: 'cjs' });
+  const made = { module: { exports: {} }, source: null };
+  runInNewContext(code, {
+    module: made.module,
+    Blob: class {
+      constructor(parts) {
+        made.source = parts.join('');
+      }
+    },
+    URL: { createObjectURL: () => 'blob:' },
+    Worker: class {},
+  });
+  made.module.exports.createWorker();
+  if (!made.source) fail(`${decoderfile} made no worker's source`);
+  return made.source;
+})();
 const inputs = [...Object.keys(bundle.metafile.inputs), ...Object.keys(loader.metafile.inputs)]
   .filter((p) => !p.startsWith('program:'))
-  .map((p) => resolve(root, p));
+  .map((p) => resolve(root, p))
+  .concat(decoderfile);
 
 // Each npm package joined in, with its license: its license file, or else the notice that opens
 // the file joined in, its comment marks and rules taken away.
@@ -142,7 +165,8 @@ put('<!doctype html>\n', `<!doctype html>\n<!--\n${licenses}-->\n`);
 put('<link rel="stylesheet" href="page.css" />', '<style>STYLE</style>');
 put(
   '<script id="agepoll-wasm" type="application/octet-stream" src="agepoll.wasm"></script>',
-  '<script id="agepoll-wasm" type="application/octet-stream">WASM</script>',
+  '<script id="agepoll-wasm" type="application/octet-stream">WASM</script>\n' +
+    '    <script id="agepoll-decoder" type="application/octet-stream">DECODER</script>',
 );
 put(
   '<script type="module" src="start.js"></script>',
@@ -161,6 +185,7 @@ if (scripts.length !== 1 || html.match(/<style\b/g).length !== 1) {
 }
 put('<style>STYLE</style>', `<style>\n${style}</style>`);
 put('>WASM</script>', `>${packed(readFileSync(wasm))}</script>`);
+put('>DECODER</script>', `>${packed(Buffer.from(decoder))}</script>`);
 put('>MODULES</script>', `>${packed(bundle.outputFiles[0].contents)}</script>`);
 put('<script>SCRIPT</script>', `<script>\n${script}</script>`);
 

@@ -46,11 +46,17 @@ const listed = (page) =>
     ]),
   );
 
-// Every stream the page took from its camera, kept to see whether each track ended; and all
-// that the scanner said, as it said it.
+// Every stream the page took from its camera, kept to see whether each track ended; all that
+// the scanner said, as it said it; and each picture that the page's thread copied out of a canvas.
 function watch() {
   window.agepollStreams = [];
   window.agepollSaid = [];
+  window.agepollCopied = 0;
+  const copy = CanvasRenderingContext2D.prototype.getImageData;
+  CanvasRenderingContext2D.prototype.getImageData = function (...args) {
+    window.agepollCopied++;
+    return copy.apply(this, args);
+  };
   const take = navigator.mediaDevices?.getUserMedia?.bind(navigator.mediaDevices);
   if (take) {
     navigator.mediaDevices.getUserMedia = async (asked) => {
@@ -117,11 +123,14 @@ const placed = [
   { size: 0.5, angle: 5, x: 0.52, y: 0.52 },
 ];
 
-for (const [width, height] of [
-  [640, 480],
-  [1280, 720],
+// Each way of reading a frame: handed to the decoder's worker as it is, where the browser can,
+// or copied out of the video by the page, where it cannot (VideoFrame taken away).
+for (const [width, height, handed] of [
+  [640, 480, false],
+  [1280, 720, true],
 ]) {
-  test(`a class held up to the camera at ${width}x${height} stands as its links pasted, and the camera is off`, async (t) => {
+  const way = handed ? 'each frame handed to the decoder' : 'each frame copied by the page';
+  test(`a class held up to the camera at ${width}x${height}, ${way}, stands as its links pasted, and the camera is off`, async (t) => {
     const [ana, ben, again, cem, dana] = (
       await signedpolls(t, [
         ['Ana Lima', ranked],
@@ -147,6 +156,7 @@ for (const [width, height] of [
       size: Math.round(placed[k].size * height),
     }));
     const page = await filmed(t, codes, { width, height, hold: 10, gap: 5 });
+    if (!handed) await page.eval(() => delete window.VideoFrame);
     await page.eval(() => {
       document.getElementById('gather').open = true;
     });
@@ -173,6 +183,8 @@ for (const [width, height] of [
       said.join(' | '),
     );
     assert.match(await page.text('#scan-count'), /^4 students in the class\.$/);
+    const copied = await page.eval(() => window.agepollCopied);
+    assert.ok(handed ? copied === 0 : copied > 0, `${copied} pictures copied by the page`);
     // Escape closes it: the class view, its address as after Add, and the camera off.
     await page.press('Escape');
     await page.wait(() => !document.getElementById('scan').open, undefined, 'the scanner closed');

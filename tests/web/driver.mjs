@@ -290,6 +290,8 @@ async function puppeteer() {
         tap: (x, y) => tab.touchscreen.tap(x, y),
         click: (x, y) => tab.mouse.click(x, y),
         reload: () => tab.reload(),
+        // The seconds that the page's own thread has spent on its tasks since it opened.
+        busy: async () => (await tab.metrics()).TaskDuration,
         screenshot: async () => Buffer.from(await tab.screenshot({ type: 'png' })),
         // Printed as a person prints: on this paper, with the browser's default margins.
         pdf: async (format) =>
