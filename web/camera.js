@@ -107,6 +107,11 @@ export function camera(video, { started, failed, read }) {
     const mine = ++starts;
     if (!window.isSecureContext) return failed('insecure');
     if (!navigator.mediaDevices?.getUserMedia) return failed('failed');
+    // The decoder stands in the page's last bytes, after all that the poll needs.
+    if (document.readyState === 'loading') {
+      await new Promise((done) => document.addEventListener('DOMContentLoaded', done));
+      if (mine !== starts) return;
+    }
     let got;
     try {
       got = await navigator.mediaDevices.getUserMedia({

@@ -17,17 +17,31 @@ export const builtin = [en, de, fr, es, it, nl, ar];
 // 'ltr' or 'rtl'; `locale`, the tag its numbers and moments are written by; and `words`.
 let current = en;
 let made = {}; // the language's plural rules and formats, each made when first asked for
+let readied = null; // the language whose rules and formats are made while the page is idle
 
 // The language of `catalogue` the one that the page's words are in from now on.
 export function use(catalogue) {
-  if (catalogue === current) return;
-  current = catalogue;
-  made = {};
+  if (catalogue !== current) {
+    current = catalogue;
+    made = {};
+  }
+  if (readied !== current) ready((readied = current));
 }
 export const using = () => current;
 
 // Each of the language's plural rules and formats, made once: making one takes a phone tens of
-// milliseconds, which the page's start does not wait for where it needs none.
+// milliseconds, which neither the page's start nor the first view to need one (a class's means,
+// on a slow Chromebook) waits for: each is made while the page is idle, one a task.
+const idle = (run) => (globalThis.requestIdleCallback ?? setTimeout)(run);
+function ready(language) {
+  const kind = Object.keys(kinds).find((k) => !made[k]);
+  if (!kind) return;
+  idle(() => {
+    if (language !== current) return; // another language's to make now
+    formed(kind);
+    ready(language);
+  });
+}
 const kinds = {
   rules: (locale) => new Intl.PluralRules(locale),
   // A mean as the class's table gives it: at most three decimals, no grouping.
@@ -46,6 +60,7 @@ const kinds = {
       second: '2-digit',
       hourCycle: 'h23',
     }),
+  list: (locale) => new Intl.ListFormat(locale, { type: 'conjunction' }),
 };
 const formed = (kind) => (made[kind] ??= kinds[kind](current.locale));
 
@@ -79,8 +94,7 @@ export function words(catalogue, key, vars = {}) {
 }
 
 // Names or phrases one after another, as the language lists them: "Ana and Ben".
-export const and = (items) =>
-  new Intl.ListFormat(current.locale, { type: 'conjunction' }).format(items);
+export const and = (items) => formed('list').format(items);
 // Items told one by one, each a phrase of its own.
 export const each = (items) => items.join(t('list.sep'));
 

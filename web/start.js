@@ -8,6 +8,8 @@ import { compile } from './program.js';
 import { unpack } from './unpack.js';
 import { page } from './render.js';
 import { initial, updates } from './state.js';
+import { whencome } from './languages.js';
+import { contents } from './links.js';
 import { listen } from './terminal.js';
 
 // The page in the language chosen on this device, else in the browser's; a teacher's own
@@ -15,80 +17,88 @@ import { listen } from './terminal.js';
 const own = kept('own') && (given(kept('own')).catalogue ?? null);
 const wanted = [kept('lang'), ...(navigator.languages ?? [navigator.language])];
 const lang = chosen(wanted, own ? [own, ...builtin] : builtin).lang;
-const state = initial({ name: kept('name'), lang, own });
-// Unpacked and compiled in turn, so that a browser that can do neither is told so by the poll.
-const compiled = Promise.resolve().then(() => compile(unpack('agepoll-wasm')));
+// The words of the languages but English come in the page's last bytes: a page that opens in
+// another, its own or the one its address hands it out in, starts once they have come; one in
+// English at once, before them.
+if ((contents(location.href).lang ?? lang) === 'en') start();
+else whencome(start);
 
-// An update, then the page drawn, then what the update asks done.
-function update(name, ...args) {
-  const asked = updates[name](state, ...args);
-  views.render(state);
-  after(state, asked);
+function start() {
+  const state = initial({ name: kept('name'), lang, own });
+  // Unpacked and compiled in turn, so that a browser that can do neither is told so by the poll.
+  const compiled = Promise.resolve().then(() => compile(unpack('agepoll-wasm')));
+
+  // An update, then the page drawn, then what the update asks done.
+  function update(name, ...args) {
+    const asked = updates[name](state, ...args);
+    views.render(state);
+    after(state, asked);
+  }
+
+  const views = page(document, {
+    answer: (byte) => update('typed', [byte]),
+    back: () => update('back'),
+    again: () => update('fresh', false),
+    shared: (what) => update('shared', state.poll, what),
+    sign: (name) => update('signed', state.poll, name),
+    handout: () => update('handedout', true),
+    close: () => update('handedout', false),
+    gather: ({ students, of, seen }) => update('gathered', students, of, seen),
+    add: ({ students, of, seen }) => update('added', students, of, seen),
+    remove: (run) => update('removed', run),
+    present: () => update('presented'),
+    step: (by) => update('stepped', by),
+    leave: () => update('unpresented'),
+    own: () => update('fresh', true),
+    scan: (from) => update('scanning', from),
+    endscan: () => update('scanning', null),
+    edited: (box) => update('edited', box),
+    choose: (camera) => update('chosen', camera),
+    speak: (lang) => whencome(() => update('spoken', lang)), // once its words have come
+    teach: (text) => update('taught', text),
+  });
+  const after = effects(compiled, views, update);
+
+  compiled.then(
+    ({ size }) => update('compiled', size),
+    () => {}, // told by the poll's run, which awaits it: a browser without WebAssembly
+  );
+
+  // The poll's keys while it goes on, where the focus is in the poll or nowhere: a letter typed on
+  // another control is that control's.
+  listen(
+    document,
+    (bytes) => update('typed', bytes),
+    (focused) =>
+      state.poll &&
+      !state.poll.over &&
+      !state.poll.failed &&
+      !state.handout &&
+      (focused === document.body ||
+        focused === document.documentElement ||
+        views.controls.owns(focused)),
+  );
+
+  // Present's arrow keys, while it is shown: on in the direction the page's language reads.
+  document.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey || !state.class?.present) return;
+    const by = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+    if (by === undefined) return;
+    event.preventDefault();
+    update('stepped', using().dir === 'rtl' ? -by : by);
+  });
+  // The browser's own way out of full screen, its Escape.
+  document.addEventListener('fullscreenchange', () => {
+    if (state.class?.present?.full && !document.fullscreenElement) update('unpresented');
+  });
+
+  // The scanner's camera off while the page is hidden.
+  document.addEventListener('visibilitychange', () =>
+    update('visible', document.visibilityState === 'visible'),
+  );
+
+  const opened = () => update('opened', location.href);
+  window.addEventListener('hashchange', opened);
+  window.addEventListener('popstate', opened);
+  opened();
 }
-
-const views = page(document, {
-  answer: (byte) => update('typed', [byte]),
-  back: () => update('back'),
-  again: () => update('fresh', false),
-  shared: (what) => update('shared', state.poll, what),
-  sign: (name) => update('signed', state.poll, name),
-  handout: () => update('handedout', true),
-  close: () => update('handedout', false),
-  gather: ({ students, of, seen }) => update('gathered', students, of, seen),
-  add: ({ students, of, seen }) => update('added', students, of, seen),
-  remove: (run) => update('removed', run),
-  present: () => update('presented'),
-  step: (by) => update('stepped', by),
-  leave: () => update('unpresented'),
-  own: () => update('fresh', true),
-  scan: (from) => update('scanning', from),
-  endscan: () => update('scanning', null),
-  edited: (box) => update('edited', box),
-  choose: (camera) => update('chosen', camera),
-  speak: (lang) => update('spoken', lang),
-  teach: (text) => update('taught', text),
-});
-const after = effects(compiled, views, update);
-
-compiled.then(
-  ({ size }) => update('compiled', size),
-  () => {}, // told by the poll's run, which awaits it: a browser without WebAssembly
-);
-
-// The poll's keys while it goes on, where the focus is in the poll or nowhere: a letter typed on
-// another control is that control's.
-listen(
-  document,
-  (bytes) => update('typed', bytes),
-  (focused) =>
-    state.poll &&
-    !state.poll.over &&
-    !state.poll.failed &&
-    !state.handout &&
-    (focused === document.body ||
-      focused === document.documentElement ||
-      views.controls.owns(focused)),
-);
-
-// Present's arrow keys, while it is shown: on in the direction the page's language reads.
-document.addEventListener('keydown', (event) => {
-  if (event.altKey || event.ctrlKey || event.metaKey || !state.class?.present) return;
-  const by = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
-  if (by === undefined) return;
-  event.preventDefault();
-  update('stepped', using().dir === 'rtl' ? -by : by);
-});
-// The browser's own way out of full screen, its Escape.
-document.addEventListener('fullscreenchange', () => {
-  if (state.class?.present?.full && !document.fullscreenElement) update('unpresented');
-});
-
-// The scanner's camera off while the page is hidden.
-document.addEventListener('visibilitychange', () =>
-  update('visible', document.visibilityState === 'visible'),
-);
-
-const opened = () => update('opened', location.href);
-window.addEventListener('hashchange', opened);
-window.addEventListener('popstate', opened);
-opened();

@@ -12,7 +12,7 @@
 //   node page.mjs PAGE PROGRAM WASM LICENSE OUT
 import { createHash } from 'node:crypto';
 import { deflateRawSync } from 'node:zlib';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { runInNewContext } from 'node:vm';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -60,9 +60,37 @@ const joined = (entry, options) =>
     logLevel: 'warning',
     ...options,
   });
+// The languages but English: each catalogue in the page's modules with its words left out, and
+// its words put in the page's last bytes (web/languages.js).
+const catalogues = readdirSync(join(web, 'lang'))
+  .filter((f) => f.endsWith('.js') && f !== 'en.js')
+  .sort()
+  .map((f) => join(web, 'lang', f));
+const languages = {};
+for (const file of catalogues) {
+  const { words, ...head } = (await import(pathToFileURL(file).href)).default;
+  languages[head.lang] = { head, words };
+}
+const later = {
+  name: 'languages',
+  setup(build) {
+    build.onResolve({ filter: /^\.\/lang\/[a-z-]+\.js$/ }, ({ path, resolveDir }) => {
+      const file = join(resolveDir, path);
+      return catalogues.includes(file) ? { path: file, namespace: 'language' } : undefined;
+    });
+    build.onLoad({ filter: /.*/, namespace: 'language' }, ({ path }) => {
+      const { head } = Object.values(languages).find((l) => path.endsWith(`/${l.head.lang}.js`));
+      return {
+        contents: `import { later } from './languages.js';\nexport default later(${JSON.stringify(head)});`,
+        resolveDir: web,
+        loader: 'js',
+      };
+    });
+  },
+};
 const bundle = await joined('start.js', {
   format: 'esm',
-  plugins: [theprogram],
+  plugins: [theprogram, later],
   // The program's module reads its own address to find the files beside it, which the page
   // holds already; in the page that address would be the page's, as long as a class's can be,
   // read again at every run of the program. It has an address of its own instead.
@@ -93,8 +121,9 @@ const decoder = await (async () => {
 })();
 const inputs = [...Object.keys(bundle.metafile.inputs), ...Object.keys(loader.metafile.inputs)]
   .filter((p) => !p.startsWith('program:'))
+  .filter((p) => !p.startsWith('language:'))
   .map((p) => resolve(root, p))
-  .concat(decoderfile);
+  .concat(decoderfile, catalogues);
 
 // Each npm package joined in, with its license: its license file, or else the notice that opens
 // the file joined in, its comment marks and rules taken away.
@@ -128,7 +157,10 @@ const script = loader.outputFiles[0].text.replaceAll('</script', '<\\/script');
 // What the page holds packed, deflated and in base64: its modules and its WebAssembly, which a
 // server that compresses nothing sends at a third of their weight.
 const packed = (bytes) => deflateRawSync(bytes, { level: 9 }).toString('base64');
-const style = text(join(web, 'page.css'));
+// The style minified: half its weight, the same rules.
+const style = (
+  await esbuild.transform(text(join(web, 'page.css')), { loader: 'css', minify: true })
+).code;
 const licenses = [text(license), ...notices].join('\n');
 if (licenses.includes('--')) fail('"--" cannot stand in an HTML comment, as a license does');
 
@@ -165,13 +197,15 @@ put('<!doctype html>\n', `<!doctype html>\n<!--\n${licenses}-->\n`);
 put('<link rel="stylesheet" href="page.css" />', '<style>STYLE</style>');
 put(
   '<script id="agepoll-wasm" type="application/octet-stream" src="agepoll.wasm"></script>',
-  '<script id="agepoll-wasm" type="application/octet-stream">WASM</script>\n' +
-    '    <script id="agepoll-decoder" type="application/octet-stream">DECODER</script>',
+  '<script id="agepoll-wasm" type="application/octet-stream">WASM</script>',
 );
 put(
   '<script type="module" src="start.js"></script>',
   '<script id="agepoll-script" type="application/octet-stream">MODULES</script>\n' +
-    '    <script>SCRIPT</script>',
+    '    <script>SCRIPT</script>\n' +
+    // Last, as a poll in English needs neither: it starts before they have come.
+    '    <script id="agepoll-languages" type="application/octet-stream">LANGUAGES</script>\n' +
+    '    <script id="agepoll-decoder" type="application/octet-stream">DECODER</script>',
 );
 put('SCRIPTS', sha256(`\n${script}`));
 put('STYLES', sha256(`\n${style}`));
@@ -186,6 +220,10 @@ if (scripts.length !== 1 || html.match(/<style\b/g).length !== 1) {
 put('<style>STYLE</style>', `<style>\n${style}</style>`);
 put('>WASM</script>', `>${packed(readFileSync(wasm))}</script>`);
 put('>DECODER</script>', `>${packed(Buffer.from(decoder))}</script>`);
+const words = Object.fromEntries(
+  Object.values(languages).map(({ head, words }) => [head.lang, words]),
+);
+put('>LANGUAGES</script>', `>${packed(Buffer.from(JSON.stringify(words)))}</script>`);
 put('>MODULES</script>', `>${packed(bundle.outputFiles[0].contents)}</script>`);
 put('<script>SCRIPT</script>', `<script>\n${script}</script>`);
 
