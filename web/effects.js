@@ -3,6 +3,7 @@
 // and closed, full screen, and the focus. Its own are the handles of what it started: the
 // poll's run.
 import { camera, readysound, sound } from './camera.js';
+import { ready } from './lang.js';
 import { cancel, nextframe } from './later.js';
 import { replayall, run } from './program.js';
 import { addressed, nextkey } from './state.js';
@@ -103,6 +104,9 @@ export function effects(compiled, views, update) {
     const { poll } = state;
     if (poll?.settled) views.controls.refocus(poll, () => views.focus('results'));
     views.present.refocus();
+    // The language's rules and formats made while the page is idle, once it shows what it
+    // opened to: a question awaiting its key, or a class.
+    if (state.poll?.settled || state.class) ready();
     if (asked.fullscreen === true) {
       views.present.enter().then((full) => update('fullscreen', full));
     }

@@ -21,26 +21,31 @@ let readied = null; // the language whose rules and formats are made while the p
 
 // The language of `catalogue` the one that the page's words are in from now on.
 export function use(catalogue) {
-  if (catalogue !== current) {
-    current = catalogue;
-    made = {};
-  }
-  if (readied !== current) ready((readied = current));
+  if (catalogue === current) return;
+  current = catalogue;
+  made = {};
 }
 export const using = () => current;
 
 // Each of the language's plural rules and formats, made once: making one takes a phone tens of
 // milliseconds, which neither the page's start nor the first view to need one (a class's means,
-// on a slow Chromebook) waits for: each is made while the page is idle, one a task.
+// on a slow Chromebook) waits for. Once the page has shown what it opened to, each is made while
+// it is idle, one a task (effects.js).
 const idle = (run) => (globalThis.requestIdleCallback ?? setTimeout)(run);
-function ready(language) {
-  const kind = Object.keys(kinds).find((k) => !made[k]);
-  if (!kind) return;
-  idle(() => {
-    if (language !== current) return; // another language's to make now
-    formed(kind);
-    ready(language);
-  });
+export function ready() {
+  if (readied === current) return;
+  const language = (readied = current);
+  const next = () => {
+    const kind = Object.keys(kinds).find((k) => !made[k]);
+    if (kind && language === current) {
+      idle(() => {
+        if (language !== current) return; // another language's to make now
+        formed(kind);
+        next();
+      });
+    }
+  };
+  next();
 }
 const kinds = {
   rules: (locale) => new Intl.PluralRules(locale),
