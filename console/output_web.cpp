@@ -42,7 +42,7 @@ stream &stream::operator<<(double number) {
 }
 
 stream &stream::flush() {
-  if (fd == 1 && size) pagewrite(fd, buf, size);
+  if (fd == 1 && size) pagewrite(fd, buf, size); // standard error keeps nothing back
   if (fd == 1) size = 0;
   return *this;
 }

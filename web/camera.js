@@ -6,7 +6,7 @@
 // `failed(why)`, why it cannot show ('insecure', 'refused', 'none', 'busy' or 'failed'); and
 // `read(text)`, each code's text once while it stays in view, again once it has been out of view
 // a while. Its camera is stopped, every track ended, when it is told to stop.
-import { unpack } from './unpack.js';
+import { unpack, whole } from './unpack.js';
 
 const gone = 1500; // ms out of view after which a code held up again is read again
 const widest = 1280; // the frame read is no wider: a code held up fills enough of it
@@ -107,11 +107,8 @@ export function camera(video, { started, failed, read }) {
     const mine = ++starts;
     if (!window.isSecureContext) return failed('insecure');
     if (!navigator.mediaDevices?.getUserMedia) return failed('failed');
-    // The decoder stands in the page's last bytes, after all that the poll needs.
-    if (document.readyState === 'loading') {
-      await new Promise((done) => document.addEventListener('DOMContentLoaded', done));
-      if (mine !== starts) return;
-    }
+    await new Promise((done) => whole(done)); // the decoder, in the page's last bytes
+    if (mine !== starts) return;
     let got;
     try {
       got = await navigator.mediaDevices.getUserMedia({

@@ -4,7 +4,7 @@
 // poll's run.
 import { camera, readysound, sound } from './camera.js';
 import { ready } from './lang.js';
-import { cancel, nextframe } from './later.js';
+import { cancel, nextframe, nexttask } from './later.js';
 import { replayall, run } from './program.js';
 import { addressed, nextkey } from './state.js';
 
@@ -32,9 +32,10 @@ function keep(what, value) {
 }
 
 // `views`: the page's views (render.js); `update(name, ...)`: an update of the state by its
-// name, as start.js makes it, which answers with its asks.
+// name, as start.js makes it, which answers with its asks; `helping`: the page's helpers for a
+// class's replays (program.js).
 
-export function effects(compiled, views, update) {
+export function effects(compiled, views, update, helping) {
   let running = null; // the poll's run of the program
   const lens = camera(views.scanner.video, {
     started: (cameras, shows) => update('filmed', 'on', cameras, shows),
@@ -61,10 +62,15 @@ export function effects(compiled, views, update) {
   function replay(state, shown) {
     cancel('address');
     const rest = shown.students.slice(shown.runs.length);
-    replayall(compiled, rest, (runs) => {
-      update('replayed', shown, runs);
-      return state.class === shown;
-    });
+    replayall(
+      compiled,
+      rest,
+      (runs) => {
+        update('replayed', shown, runs);
+        return state.class === shown;
+      },
+      helping,
+    );
   }
 
   // The address at once, or as the frame is drawn, once however many waits came before it.
@@ -104,9 +110,12 @@ export function effects(compiled, views, update) {
     const { poll } = state;
     if (poll?.settled) views.controls.refocus(poll, () => views.focus('results'));
     views.present.refocus();
-    // The language's rules and formats made while the page is idle, once it shows what it
-    // opened to: a question awaiting its key, or a class.
-    if (state.poll?.settled || state.class) ready();
+    // The language's rules and formats made, and the helpers for a class started, while the
+    // page is idle, once it shows what it opened to: a question awaiting its key, or a class.
+    if (state.poll?.settled || state.class) {
+      ready();
+      nexttask('helpers', () => helping.start());
+    }
     if (asked.fullscreen === true) {
       views.present.enter().then((full) => update('fullscreen', full));
     }

@@ -3,7 +3,8 @@
 // so that a poll in English starts before they have come. The page's build puts one of these in
 // place of each catalogue (lang/*.js), and its words in that element; the words of all six are
 // unpacked together, when one of them is first read. Until the page's last bytes have come, a
-// language's words are English's: the start, and a language chosen, wait for them (start.js).
+// language's words are English's: the start, and a language chosen, wait for them (start.js,
+// with `whole`).
 import en from './lang/en.js';
 import { unpack } from './unpack.js';
 
@@ -20,11 +21,3 @@ export const later = (head) =>
       return head.words;
     },
   });
-
-// Whether the page's last bytes, and so every language's words, have come; `then` run once they
-// have, at once where they had.
-export const come = () => document.readyState !== 'loading';
-export function whencome(then) {
-  if (come()) then();
-  else document.addEventListener('DOMContentLoaded', then, { once: true });
-}

@@ -12,8 +12,11 @@ const failed = (error) => {
 try {
   const modules = document.createElement('script');
   modules.type = 'module';
+  modules.id = 'agepoll-modules';
+  // Strict as a module is, also where the page's helpers run them as a worker's classic script
+  // (a browser starts no module worker from a page opened from disk).
   modules.src = URL.createObjectURL(
-    new Blob([unpack('agepoll-script')], { type: 'text/javascript' }),
+    new Blob(['"use strict";\n', unpack('agepoll-script')], { type: 'text/javascript' }),
   );
   modules.onerror = () => failed(null);
   document.body.append(modules);

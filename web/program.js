@@ -192,13 +192,41 @@ function followed({ keys, written, length, waits, over, persons }) {
   return poll;
 }
 
-// Each of these students' answers replayed in turn, and `ran(runs)` given them a slice at a time,
-// which gives false once the runs are no longer wanted; the page has its turn between slices. A
-// run: the student, whether its string could be decoded, what went wrong where the program
-// could not run it, the letters it took as answers, whether the poll was complete, the degrees it
-// ended with and, if complete, its table.
-export async function replayall(compiled, students, ran) {
+// One student's answers replayed by `replayed` (a replayer's): the student, whether its string
+// could be decoded, what went wrong where the program could not run it, the letters it took as
+// answers, whether the poll was complete, the degrees it ended with and, if complete, its table.
+function replayone(replayed, student) {
+  const bytes = keys(student.raw);
+  let poll;
+  try {
+    poll = followed(replayed([...(bytes ?? [])]));
+  } catch (error) {
+    console.error(error);
+    poll = { ...begun(), failed: String(error.message ?? error) };
+  }
+  return {
+    ...student,
+    decodable: bytes !== null,
+    failed: poll.failed,
+    letters: letters(poll),
+    complete: poll.table !== null && !poll.failed,
+    persons: poll.persons,
+    table: poll.table,
+  };
+}
+
+// Each of these students' answers replayed in turn, and `ran(runs)` given their runs a slice at a
+// time, which gives false once the runs are no longer wanted: by the page's `helpers` where they
+// stand ready, else here, the page given its turn between slices.
+export async function replayall(compiled, students, ran, helpers = null) {
   await turn(); // after the view that the class's paste or address has drawn
+  const batch = helpers?.replay(students);
+  if (batch) {
+    for (const chunk of batch.chunks) {
+      if (!ran(await chunk)) return batch.drop();
+    }
+    return;
+  }
   let replayed;
   try {
     replayed = await replayer(compiled);
@@ -211,23 +239,7 @@ export async function replayall(compiled, students, ran) {
   let runs = [];
   let since = performance.now();
   for (const [k, student] of students.entries()) {
-    const bytes = keys(student.raw);
-    let poll;
-    try {
-      poll = followed(replayed([...(bytes ?? [])]));
-    } catch (error) {
-      console.error(error);
-      poll = { ...begun(), failed: String(error.message ?? error) };
-    }
-    runs.push({
-      ...student,
-      decodable: bytes !== null,
-      failed: poll.failed,
-      letters: letters(poll),
-      complete: poll.table !== null && !poll.failed,
-      persons: poll.persons,
-      table: poll.table,
-    });
+    runs.push(replayone(replayed, student));
     if (k < students.length - 1 && performance.now() - since < slice) continue;
     if (k === students.length - 1) await turn(); // the class in numbers, in a task of its own
     if (!ran(runs)) return;
@@ -235,4 +247,91 @@ export async function replayall(compiled, students, ran) {
     await turn();
     since = performance.now();
   }
+}
+
+// The page's helpers for a class's replays: workers that run the page's own modules again, from
+// their address `url` and as a classic script, each replaying the students that it is given in
+// an instance of the program of its own (`serve`). They are started by `start()`, while the page
+// is idle, and `readied(count)` told how many stand ready as each is; until one does, or where a
+// browser can start none, the page replays its students itself.
+export function helpers(compiled, url, readied) {
+  const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency ?? 2) - 1));
+  const ready = []; // the helpers that have their instance, each with the chunk it replays
+  const queue = []; // the chunks that wait for a helper: their students, and where their runs go
+  let started = false;
+
+  // The next chunk that is still wanted, to `helper` where it has none.
+  function next(helper) {
+    while (!helper.chunk && queue.length) {
+      const chunk = queue.shift();
+      if (chunk.batch.dropped) chunk.done(null);
+      else {
+        helper.chunk = chunk;
+        helper.worker.postMessage({ students: chunk.students });
+      }
+    }
+  }
+  function start() {
+    if (started || !url || typeof Worker !== 'function') return;
+    started = true;
+    compiled.then(
+      ({ module, pages }) => {
+        for (let k = 0; k < count; k++) {
+          const helper = { worker: new Worker(url), chunk: null };
+          helper.worker.onmessage = ({ data }) => {
+            if (data.ready) readied(ready.push(helper));
+            else {
+              helper.chunk.done(data.runs);
+              helper.chunk = null;
+            }
+            next(helper);
+          };
+          // A helper that fails is let go; the page replays its chunk itself.
+          helper.worker.onerror = (event) => {
+            console.error(event.message ?? event);
+            helper.worker.terminate();
+            if (ready.includes(helper)) ready.splice(ready.indexOf(helper), 1);
+            helper.chunk?.failed();
+            helper.chunk = null;
+            if (!ready.length) queue.splice(0).forEach((chunk) => chunk.failed());
+          };
+          helper.worker.postMessage({ module, pages });
+        }
+      },
+      () => {},
+    ); // a browser without WebAssembly: its poll says so
+  }
+
+  // `students` replayed by the helpers in chunks, a promise of each chunk's runs in their order;
+  // or null where none stands ready. `drop()` leaves the chunks not yet begun unreplayed.
+  function replay(students) {
+    if (!ready.length) return null;
+    const size = Math.min(100, Math.max(10, Math.ceil(students.length / (ready.length * 4))));
+    const batch = { dropped: false, chunks: [], drop: () => (batch.dropped = true) };
+    for (let k = 0; k < students.length; k += size) {
+      const some = students.slice(k, k + size);
+      batch.chunks.push(
+        new Promise((done) => {
+          const failed = () =>
+            replayer(compiled).then((r) => done(some.map((s) => replayone(r, s))));
+          queue.push({ batch, students: some, done, failed });
+        }),
+      );
+    }
+    ready.forEach(next);
+    return batch;
+  }
+  return { start, replay };
+}
+
+// A helper's side, in a worker that runs the page's modules: its instance of the program, made
+// from the module the page has compiled, then the runs of each chunk of students it is given.
+export function serve() {
+  let replayed = null;
+  self.onmessage = async ({ data }) => {
+    if (data.module) {
+      replayed = await replayer(Promise.resolve(data));
+      self.postMessage({ ready: true });
+    } else self.postMessage({ runs: data.students.map((student) => replayone(replayed, student)) });
+  };
 }

@@ -4,26 +4,31 @@
 // intents are updates, and so is all that the program's runs report.
 import { effects, kept } from './effects.js';
 import { builtin, chosen, given, using } from './lang.js';
-import { compile } from './program.js';
-import { unpack } from './unpack.js';
+import { compile, helpers, serve } from './program.js';
+import { unpack, whole } from './unpack.js';
 import { page } from './render.js';
 import { initial, updates } from './state.js';
-import { whencome } from './languages.js';
 import { contents } from './links.js';
 import { listen } from './terminal.js';
 
-// The page in the language chosen on this device, else in the browser's; a teacher's own
-// language among those offered, where this device keeps one.
-const own = kept('own') && (given(kept('own')).catalogue ?? null);
-const wanted = [kept('lang'), ...(navigator.languages ?? [navigator.language])];
-const lang = chosen(wanted, own ? [own, ...builtin] : builtin).lang;
-// The words of the languages but English come in the page's last bytes: a page that opens in
-// another, its own or the one its address hands it out in, starts once they have come; one in
-// English at once, before them.
-if ((contents(location.href).lang ?? lang) === 'en') start();
-else whencome(start);
+// The same modules run in the page's helpers, workers that replay a class's students.
+if (typeof document === 'undefined') serve();
+else begin();
 
-function start() {
+function begin() {
+  // The page in the language chosen on this device, else in the browser's; a teacher's own
+  // language among those offered, where this device keeps one.
+  const own = kept('own') && (given(kept('own')).catalogue ?? null);
+  const wanted = [kept('lang'), ...(navigator.languages ?? [navigator.language])];
+  const lang = chosen(wanted, own ? [own, ...builtin] : builtin).lang;
+  // The words of the languages but English come in the page's last bytes: a page that opens in
+  // another, its own or the one its address hands it out in, starts once they have come; one in
+  // English at once, before them.
+  if ((contents(location.href).lang ?? lang) === 'en') start(lang, own);
+  else whole(() => start(lang, own));
+}
+
+function start(lang, own) {
   const state = initial({ name: kept('name'), lang, own });
   // Unpacked and compiled in turn, so that a browser that can do neither is told so by the poll.
   const compiled = Promise.resolve().then(() => compile(unpack('agepoll-wasm')));
@@ -54,10 +59,14 @@ function start() {
     endscan: () => update('scanning', null),
     edited: (box) => update('edited', box),
     choose: (camera) => update('chosen', camera),
-    speak: (lang) => whencome(() => update('spoken', lang)), // once its words have come
+    speak: (lang) => whole(() => update('spoken', lang)), // once its words have come
     teach: (text) => update('taught', text),
   });
-  const after = effects(compiled, views, update);
+  // The page's helpers for a class, from the page's own modules, where they stand.
+  const helping = helpers(compiled, document.getElementById('agepoll-modules')?.src, (count) => {
+    document.documentElement.dataset.helpers = String(count); // for whoever waits for them
+  });
+  const after = effects(compiled, views, update, helping);
 
   compiled.then(
     ({ size }) => update('compiled', size),

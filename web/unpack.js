@@ -13,3 +13,10 @@ export function unpack(id) {
   }
   return inflateSync(packed);
 }
+
+// `then` run once the page's last bytes have come, at once where they had: those that the page
+// holds after all that its poll needs (its other languages' words, its QR decoder).
+export function whole(then) {
+  if (document.readyState !== 'loading') then();
+  else document.addEventListener('DOMContentLoaded', then, { once: true });
+}

@@ -40,8 +40,10 @@ const theprogram = {
       path: 'agepoll.js',
       namespace: 'program',
     }));
+    // The program's module reads its own address to find the files beside it, which the page
+    // holds already: it has an address of its own, the same wherever the page stands.
     build.onLoad({ filter: /.*/, namespace: 'program' }, () => ({
-      contents: readFileSync(program, 'utf8'),
+      contents: readFileSync(program, 'utf8').replaceAll('import.meta.url', '"file:///agepoll.js"'),
       loader: 'js',
     }));
   },
@@ -91,10 +93,6 @@ const later = {
 const bundle = await joined('start.js', {
   format: 'esm',
   plugins: [theprogram, later],
-  // The program's module reads its own address to find the files beside it, which the page
-  // holds already; in the page that address would be the page's, as long as a class's can be,
-  // read again at every run of the program. It has an address of its own instead.
-  define: { 'import.meta.url': '"file:///agepoll.js"' },
 });
 // The first script, which unpacks the rest and runs it: a classic script, run as it is parsed.
 const loader = await joined('load.js', { format: 'iife' });

@@ -203,6 +203,18 @@ for (const c of classes) {
   });
 }
 
+// The same classes replayed by the page's helpers, the workers that stand ready once the page
+// has shown its first question: their address given to the page then.
+for (const c of classes) {
+  test(`by its address, replayed by the page's helpers: ${c.name}`, async (t) => {
+    const page = await open(t);
+    await page.wait(() => document.documentElement.dataset.helpers, undefined, 'a helper ready');
+    await page.eval((hash) => (location.hash = hash), `#class=${c.strings.join(',')}`);
+    held(await shown(page), c);
+    assert.deepEqual(await page.errors(), []);
+  });
+}
+
 test('a class of no students comes back from its own address as none', async (t) => {
   const page = await open(t, { url: `${pageurl()}#class=` });
   const got = await shown(page);
