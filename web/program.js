@@ -298,8 +298,8 @@ export function helpers(compiled, url, readied) {
           helper.worker.postMessage({ module, pages });
         }
       },
-      () => {},
-    ); // a browser without WebAssembly: its poll says so
+      () => {}, // a browser without WebAssembly: its poll says so
+    );
   }
 
   // `students` replayed by the helpers in chunks, a promise of each chunk's runs in their order;
