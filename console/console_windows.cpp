@@ -11,14 +11,14 @@
 #include <iostream>
 #include <windows.h>
 
-static HANDLE in, out;
-static DWORD orig;  // the console input's modes as found
-static bool conin;  // standard input is a console
+static HANDLE hin, hout; // standard input's and output's handles
+static DWORD orig;       // the console input's modes as found
+static bool conin;       // standard input is a console
 static int infd;    // otherwise its descriptor, read as bytes; below 0 when there is none at all
 static bool conout; // standard output is a console
 static bool ended;  // input has ended; every later getch is EOF at once
 
-static void giveback() { SetConsoleMode(in, orig); }
+static void giveback() { SetConsoleMode(hin, orig); }
 
 // Ctrl+C and Ctrl+Break are keys to drop; a closed window, a logoff or a shutdown ends the program.
 static BOOL WINAPI onevent(DWORD event) {
@@ -36,11 +36,11 @@ static DWORD rawmode() {
 }
 
 void conopen() {
-  in = GetStdHandle(STD_INPUT_HANDLE);
-  out = GetStdHandle(STD_OUTPUT_HANDLE);
+  hin = GetStdHandle(STD_INPUT_HANDLE);
+  hout = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD outmode;
-  conout = GetConsoleMode(out, &outmode) != 0;
-  conin = GetConsoleMode(in, &orig) != 0;
+  conout = GetConsoleMode(hout, &outmode) != 0;
+  conin = GetConsoleMode(hin, &orig) != 0;
   outopen(conin || conout);
   if (!conin) {
     infd = _fileno(stdin);
@@ -49,19 +49,19 @@ void conopen() {
   }
   SetConsoleCtrlHandler(onevent, TRUE);
   atexit(giveback);
-  SetConsoleMode(in, rawmode());
+  SetConsoleMode(hin, rawmode());
 }
 
 // The whole buffer blanked in its current colours, and the cursor home; a redirection gets nothing.
 void clrscr() {
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (!conout || !GetConsoleScreenBufferInfo(out, &info)) return;
+  if (!conout || !GetConsoleScreenBufferInfo(hout, &info)) return;
   std::cout.flush(); // text written before the clear is cleared with the rest
   DWORD cells = DWORD(info.dwSize.X) * DWORD(info.dwSize.Y), done;
   COORD home = {0, 0};
-  FillConsoleOutputCharacterA(out, ' ', cells, home, &done);
-  FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &done);
-  SetConsoleCursorPosition(out, home);
+  FillConsoleOutputCharacterA(hout, ' ', cells, home, &done);
+  FillConsoleOutputAttribute(hout, info.wAttributes, cells, home, &done);
+  SetConsoleCursorPosition(hout, home);
 }
 
 // At a console, _getch gives a key that sends two codes (arrows, function keys) one per call.
