@@ -6,7 +6,7 @@
 // language's words are English's: the start, and a language chosen, wait for them (start.js,
 // with `whole`).
 import en from './lang/en.js';
-import { unpack } from './unpack.js';
+import { iswhole, unpack } from './unpack.js';
 
 let all = null; // each language's words, by its tag
 
@@ -15,7 +15,7 @@ export const later = (head) =>
     configurable: true,
     enumerable: true,
     get() {
-      if (document.readyState === 'loading') return en.words;
+      if (!iswhole()) return en.words;
       all ??= JSON.parse(new TextDecoder().decode(unpack('agepoll-languages')));
       Object.defineProperty(head, 'words', { value: all[head.lang], enumerable: true });
       return head.words;

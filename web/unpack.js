@@ -14,9 +14,10 @@ export function unpack(id) {
   return inflateSync(packed);
 }
 
-// `then` run once the page's last bytes have come, at once where they had: those that the page
-// holds after all that its poll needs (its other languages' words, its QR decoder).
+// Whether the page's last bytes have come: those that it holds after all that its poll needs (its
+// other languages' words, its QR decoder); and `then` run once they have, at once where they had.
+export const iswhole = () => document.readyState !== 'loading';
 export function whole(then) {
-  if (document.readyState !== 'loading') then();
+  if (iswhole()) then();
   else document.addEventListener('DOMContentLoaded', then, { once: true });
 }

@@ -68,22 +68,25 @@ const catalogues = readdirSync(join(web, 'lang'))
   .filter((f) => f.endsWith('.js') && f !== 'en.js')
   .sort()
   .map((f) => join(web, 'lang', f));
-const languages = {};
+// Each catalogue's file to its head (tag, name, direction, locale); and its words by its tag.
+const heads = new Map();
+const words = {};
 for (const file of catalogues) {
-  const { words, ...head } = (await import(pathToFileURL(file).href)).default;
-  languages[head.lang] = { head, words };
+  const { words: its, ...head } = (await import(pathToFileURL(file).href)).default;
+  heads.set(file, head);
+  words[head.lang] = its;
 }
 const later = {
   name: 'languages',
   setup(build) {
     build.onResolve({ filter: /^\.\/lang\/[a-z-]+\.js$/ }, ({ path, resolveDir }) => {
       const file = join(resolveDir, path);
-      return catalogues.includes(file) ? { path: file, namespace: 'language' } : undefined;
+      return heads.has(file) ? { path: file, namespace: 'language' } : undefined;
     });
     build.onLoad({ filter: /.*/, namespace: 'language' }, ({ path }) => {
-      const { head } = Object.values(languages).find((l) => path.endsWith(`/${l.head.lang}.js`));
+      const head = JSON.stringify(heads.get(path));
       return {
-        contents: `import { later } from './languages.js';\nexport default later(${JSON.stringify(head)});`,
+        contents: `import { later } from './languages.js';\nexport default later(${head});`,
         resolveDir: web,
         loader: 'js',
       };
@@ -218,9 +221,6 @@ if (scripts.length !== 1 || html.match(/<style\b/g).length !== 1) {
 put('<style>STYLE</style>', `<style>\n${style}</style>`);
 put('>WASM</script>', `>${packed(readFileSync(wasm))}</script>`);
 put('>DECODER</script>', `>${packed(Buffer.from(decoder))}</script>`);
-const words = Object.fromEntries(
-  Object.values(languages).map(({ head, words }) => [head.lang, words]),
-);
 put('>LANGUAGES</script>', `>${packed(Buffer.from(JSON.stringify(words)))}</script>`);
 put('>MODULES</script>', `>${packed(bundle.outputFiles[0].contents)}</script>`);
 put('<script>SCRIPT</script>', `<script>\n${script}</script>`);
