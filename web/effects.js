@@ -113,7 +113,7 @@ export function effects(compiled, views, update, helping) {
     // The language's rules and formats made, and the helpers for a class started, while the
     // page is idle, once it shows what it opened to: a question awaiting its key, or a class.
     if (state.poll?.settled || state.class) {
-      ready();
+      ready(() => Boolean(state.class && !state.class.tallied)); // not while its students run
       nexttask('helpers', () => helping.start());
     }
     if (asked.fullscreen === true) {

@@ -30,9 +30,10 @@ export const using = () => current;
 // Each of the language's plural rules and formats, made once: making one takes a phone tens of
 // milliseconds, which neither the page's start nor the first view to need one (a class's means,
 // on a slow Chromebook) waits for. Once the page has shown what it opened to, each is made while
-// it is idle, one a task (effects.js).
+// it is idle, one a task (effects.js), but not while `held()`: while a class's students are run,
+// when the page keeps its turn between their runs for its progress.
 const idle = (run) => (globalThis.requestIdleCallback ?? setTimeout)(run);
-export function ready() {
+export function ready(held) {
   if (readied === current) return;
   const language = (readied = current);
   const next = () => {
@@ -40,7 +41,7 @@ export function ready() {
     if (kind && language === current) {
       idle(() => {
         if (language !== current) return; // another language's to make now
-        formed(kind);
+        if (!held()) formed(kind);
         next();
       });
     }

@@ -222,8 +222,11 @@ export async function replayall(compiled, students, ran, helpers = null) {
   await turn(); // after the view that the class's paste or address has drawn
   const batch = helpers?.replay(students);
   if (batch) {
-    for (const chunk of batch.chunks) {
-      if (!ran(await chunk)) return batch.drop();
+    for (const [k, chunk] of batch.chunks.entries()) {
+      const runs = await chunk;
+      // The class in numbers in a task of its own, even where its last chunks came together.
+      if (k === batch.chunks.length - 1) await turn();
+      if (!ran(runs)) return batch.drop();
     }
     return;
   }
