@@ -1,7 +1,7 @@
 // The teacher's foot of the poll: Hand out, the students' codes scanned, and the class's links
 // pasted to show the class, where a paste with no link is said to be so by its box. Its
-// intents: `handout()`, `scan('gather')`, `gather(read)`, `read` the links that the paste held,
-// and `edited('links')`.
+// intents: `handout()`, `scan('gather')`, `gather(text)`, `text` the paste to read as a class's
+// links, and `edited('links')`.
 import { pastebox } from './pastebox.js';
 import { nolink } from './classwords.js';
 import { english, t } from './lang.js';
@@ -18,7 +18,7 @@ export function gather(section, { handout, scan, gather: show, edited, teach }) 
   const [opener, scanner] = [find('handout-open'), find('gather-scan')];
   opener.addEventListener('click', handout);
   scanner.addEventListener('click', () => scan('gather'));
-  find('show-class').addEventListener('click', () => box.links().then(show));
+  find('show-class').addEventListener('click', () => show(box.text()));
   // A teacher's own language: the English words to translate, as a file, and the translation
   // pasted back.
   const [words, said] = [find('teach-words'), find('teach-said')];

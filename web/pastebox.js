@@ -36,6 +36,8 @@ export function pastebox(box, { note, error, reader, edited }) {
     // Its links: a promise of the students that they are, beside those of `held` (the class's),
     // as many as a class view holds, with how many there were and what else the paste held.
     links: (held = []) => read(text(), held, seats),
+    // What it holds, to be read.
+    text,
     // What was found wrong with the paste, said by the box, or nothing.
     wrong(words) {
       if (words) box.setAttribute('aria-invalid', 'true');

@@ -2,7 +2,8 @@
 // the keys it is given and the degrees it holds. What passes between the page and the program
 // is all here.
 import agepoll from './agepoll.js';
-import { keys } from './links.js';
+import { read } from './chat.js';
+import { keys, seats } from './links.js';
 import { begun, follow, letters } from './poll.js';
 import { turn } from './later.js';
 
@@ -32,10 +33,11 @@ function instance(module, { write, ...callbacks }, memory) {
   });
 }
 
-// The WebAssembly's bytes, compiled off the main thread where the browser can, and the poll's
-// size as the program gives it: its number of persons and of questions.
-export async function compile(bytes) {
-  const module = await WebAssembly.compile(bytes);
+// The program's WebAssembly, its bytes compiled off the main thread where the browser can (or
+// compiled already, as the page's first script begins it), and the poll's size as the program
+// gives it: its number of persons and of questions.
+export async function compile(wasm) {
+  const module = wasm instanceof WebAssembly.Module ? wasm : await WebAssembly.compile(wasm);
   const probe = await instance(module, { write: () => {} });
   return {
     module,
@@ -219,8 +221,8 @@ function replayone(replayed, student) {
 // time, which gives false once the runs are no longer wanted: by the page's `helpers` where they
 // stand ready, else here, the page given its turn between slices.
 export async function replayall(compiled, students, ran, helpers = null) {
+  const batch = helpers?.replay(students); // begun at once, off the page's thread
   await turn(); // after the view that the class's paste or address has drawn
-  const batch = helpers?.replay(students);
   if (batch) {
     for (const [k, chunk] of batch.chunks.entries()) {
       const runs = await chunk;
@@ -252,25 +254,26 @@ export async function replayall(compiled, students, ran, helpers = null) {
   }
 }
 
-// The page's helpers for a class's replays: workers that run the page's own modules again, from
-// their address `url` and as a classic script, each replaying the students that it is given in
-// an instance of the program of its own (`serve`). They are started by `start()`, while the page
-// is idle, and `readied(count)` told how many stand ready as each is; until one does, or where a
-// browser can start none, the page replays its students itself.
+// The page's helpers for a class: workers that run the page's own modules again, from their
+// address `url` and as a classic script, each reading the paste that it is given, or replaying
+// the students that it is given in an instance of the program of its own (`serve`). They are
+// started by `start()`, while the page is idle, and `readied(count)` told how many stand ready as
+// each is; until one does, or where a browser can start none, the page does their work itself.
 export function helpers(compiled, url, readied) {
   const count = Math.max(1, Math.min(4, (navigator.hardwareConcurrency ?? 2) - 1));
-  const ready = []; // the helpers that have their instance, each with the chunk it replays
-  const queue = []; // the chunks that wait for a helper: their students, and where their runs go
+  const ready = []; // the helpers that have their instance, each with the chunk it works on
+  // The chunks of work that wait for a helper: what each asks, and where its answer goes.
+  const queue = [];
   let started = false;
 
   // The next chunk that is still wanted, to `helper` where it has none.
   function next(helper) {
     while (!helper.chunk && queue.length) {
       const chunk = queue.shift();
-      if (chunk.batch.dropped) chunk.done(null);
+      if (chunk.batch?.dropped) chunk.done(null);
       else {
         helper.chunk = chunk;
-        helper.worker.postMessage({ students: chunk.students });
+        helper.worker.postMessage(chunk.asked);
       }
     }
   }
@@ -284,12 +287,12 @@ export function helpers(compiled, url, readied) {
           helper.worker.onmessage = ({ data }) => {
             if (data.ready) readied(ready.push(helper));
             else {
-              helper.chunk.done(data.runs);
+              helper.chunk.done(data.answer);
               helper.chunk = null;
             }
             next(helper);
           };
-          // A helper that fails is let go; the page replays its chunk itself.
+          // A helper that fails is let go; the page does its chunk itself.
           helper.worker.onerror = (event) => {
             console.error(event.message ?? event);
             helper.worker.terminate();
@@ -309,7 +312,7 @@ export function helpers(compiled, url, readied) {
   // or null where none stands ready. `drop()` leaves the chunks not yet begun unreplayed.
   function replay(students) {
     if (!ready.length) return null;
-    const size = Math.min(100, Math.max(10, Math.ceil(students.length / (ready.length * 4))));
+    const size = Math.min(100, Math.max(10, Math.ceil(students.length / ready.length)));
     const batch = { dropped: false, chunks: [], drop: () => (batch.dropped = true) };
     for (let k = 0; k < students.length; k += size) {
       const some = students.slice(k, k + size);
@@ -317,24 +320,52 @@ export function helpers(compiled, url, readied) {
         new Promise((done) => {
           const failed = () =>
             replayer(compiled).then((r) => done(some.map((s) => replayone(r, s))));
-          queue.push({ batch, students: some, done, failed });
+          queue.push({ batch, asked: { students: some }, done, failed });
         }),
       );
     }
     ready.forEach(next);
     return batch;
   }
-  return { start, replay };
+
+  // A class's paste read as the page reads it, off the page's thread: a promise of what it held
+  // (chat.js), or null where no helper stands ready.
+  function readall(text) {
+    if (!ready.length) return null;
+    return new Promise((done) => {
+      queue.unshift({ asked: { text }, done, failed: () => done(read(text, [], seats)) });
+      ready.forEach(next);
+    });
+  }
+  return { start, replay, read: readall };
 }
 
 // A helper's side, in a worker that runs the page's modules: its instance of the program, made
-// from the module the page has compiled, then the runs of each chunk of students it is given.
+// from the module the page has compiled, then the runs of each chunk of students it is given,
+// and what each paste it is given holds.
 export function serve() {
   let replayed = null;
-  self.onmessage = async ({ data }) => {
+  async function answer(data) {
     if (data.module) {
       replayed = await replayer(Promise.resolve(data));
-      self.postMessage({ ready: true });
-    } else self.postMessage({ runs: data.students.map((student) => replayone(replayed, student)) });
-  };
+      // Warmed by polls of its own, answered in turn as 64 students might, so that a class's
+      // first chunk runs as fast as its last: a cold helper takes five times as long.
+      for (let k = 0; k < 64; k++) {
+        const raw = Array.from({ length: 20 }, (_, q) => (((k * 40503) >> q) & 1 ? 'y' : 'n'));
+        replayone(replayed, { raw: raw.join('') });
+      }
+      return { ready: true };
+    }
+    if (data.text !== undefined) return { answer: await read(data.text, [], seats) };
+    return { answer: data.students.map((student) => replayone(replayed, student)) };
+  }
+  // A failure thrown again in a task of its own, as the worker's error, which lets it go.
+  self.onmessage = ({ data }) =>
+    answer(data).then(
+      (message) => self.postMessage(message),
+      (error) =>
+        setTimeout(() => {
+          throw error;
+        }),
+    );
 }

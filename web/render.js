@@ -26,14 +26,13 @@ function worded(doc) {
       [...node.querySelectorAll(':scope > [data-part]')].map((p) => [p.dataset.part, p]),
     );
     const used = new Set();
-    node.replaceChildren(
-      ...placed(t(node.dataset.t, node.dataset), (name) => {
-        const part = parts.get(name);
-        const again = used.has(name);
-        used.add(name);
-        return again ? part?.cloneNode(true) : part;
-      }),
-    );
+    const made = placed(t(node.dataset.t, node.dataset), (name) => {
+      const part = parts.get(name);
+      const again = used.has(name);
+      used.add(name);
+      return again ? part?.cloneNode(true) : part;
+    });
+    if (!holds(node, made)) node.replaceChildren(...made);
     const own = node.dataset.own;
     if (own && using() !== english && node.textContent.replace(/\u00ad/g, '') !== own) {
       node.append(
@@ -47,9 +46,31 @@ function worded(doc) {
     }
   }
   for (const node of doc.querySelectorAll('[data-t-label]')) {
-    node.setAttribute('aria-label', t(node.dataset.tLabel));
+    const label = t(node.dataset.tLabel);
+    if (node.getAttribute('aria-label') !== label) node.setAttribute('aria-label', label);
   }
-  for (const node of doc.querySelectorAll('[data-t-title]')) node.title = t(node.dataset.tTitle);
+  for (const node of doc.querySelectorAll('[data-t-title]')) {
+    const title = t(node.dataset.tTitle);
+    if (node.title !== title) node.title = title;
+  }
+}
+// Whether `node` holds just what `made` would make it hold: the page's build words its markup in
+// English, and a page that opens in English is then laid out once, not again with the same words.
+function holds(node, made) {
+  const want = made.reduce((all, m) => {
+    if (typeof m === 'string' && typeof all.at(-1) === 'string') all.push(all.pop() + m);
+    else if (m !== '') all.push(m);
+    return all;
+  }, []);
+  const have = node.childNodes;
+  return (
+    want.length === have.length &&
+    want.every((m, k) =>
+      typeof m === 'string'
+        ? have[k].nodeType === Node.TEXT_NODE && have[k].data === m
+        : m.isEqualNode(have[k]),
+    )
+  );
 }
 
 export function page(doc, intents) {
@@ -71,8 +92,10 @@ export function page(doc, intents) {
     if (catalogue === spoken) return;
     spoken = catalogue;
     use(catalogue);
-    doc.documentElement.lang = catalogue.lang;
-    doc.documentElement.dir = catalogue.dir;
+    const root = doc.documentElement;
+    // Each set only where it changes: set again, even as it was, the whole page is laid out anew.
+    if (root.lang !== catalogue.lang) root.lang = catalogue.lang;
+    if (root.dir !== catalogue.dir) root.dir = catalogue.dir;
     worded(doc);
     const focused = doc.activeElement?.dataset?.lang;
     switcher.replaceChildren(

@@ -5,13 +5,14 @@
 import { effects, kept } from './effects.js';
 import { builtin, chosen, given, using } from './lang.js';
 import { compile, helpers, serve } from './program.js';
-import { unpack, whole } from './unpack.js';
+import { program, whole } from './unpack.js';
 import { page } from './render.js';
 import { initial, updates } from './state.js';
-import { contents } from './links.js';
+import { contents, seats } from './links.js';
+import { read } from './chat.js';
 import { listen } from './terminal.js';
 
-// The same modules run in the page's helpers, workers that replay a class's students.
+// The same modules run in the page's helpers, workers that read and replay a class.
 if (typeof document === 'undefined') serve();
 else begin();
 
@@ -31,7 +32,7 @@ function begin() {
 function start(lang, own) {
   const state = initial({ name: kept('name'), lang, own });
   // Unpacked and compiled in turn, so that a browser that can do neither is told so by the poll.
-  const compiled = Promise.resolve().then(() => compile(unpack('agepoll-wasm')));
+  const compiled = program().then(compile);
 
   // An update, then the page drawn, then what the update asks done.
   function update(name, ...args) {
@@ -48,7 +49,11 @@ function start(lang, own) {
     sign: (name) => update('signed', state.poll, name),
     handout: () => update('handedout', true),
     close: () => update('handedout', false),
-    gather: ({ students, of, seen }) => update('gathered', students, of, seen),
+    // A class's paste read by a helper where one stands ready, else here.
+    gather: (text) =>
+      (helping.read(text) ?? read(text, [], seats)).then(({ students, of, seen }) =>
+        update('gathered', students, of, seen),
+      ),
     add: ({ students, of, seen }) => update('added', students, of, seen),
     remove: (run) => update('removed', run),
     present: () => update('presented'),
@@ -110,4 +115,5 @@ function start(lang, own) {
   window.addEventListener('hashchange', opened);
   window.addEventListener('popstate', opened);
   opened();
+  document.documentElement.dataset.started = ''; // for whoever waits for the page to take keys
 }

@@ -1,18 +1,31 @@
 // The page's packed parts: bytes kept deflated, in base64, in an element of the page's own, as a
-// server that compresses nothing then sends them at a third of their weight; unpacked at once,
-// so that the page's modules run as it loads, as a module of its own would.
+// server that compresses nothing then sends them at a third of their weight.
 import { inflateSync } from 'fflate';
 
-export function unpack(id) {
+const packed = (id) => {
   const text = document.getElementById(id).textContent;
-  let packed = Uint8Array.fromBase64?.(text); // where the browser has it, else by hand
-  if (!packed) {
-    const bytes = atob(text);
-    packed = new Uint8Array(bytes.length);
-    for (let k = 0; k < bytes.length; k++) packed[k] = bytes.charCodeAt(k);
-  }
-  return inflateSync(packed);
-}
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const bytes = atob(text); // by hand, where the browser cannot
+  const all = new Uint8Array(bytes.length);
+  for (let k = 0; k < bytes.length; k++) all[k] = bytes.charCodeAt(k);
+  return all;
+};
+
+// Unpacked by the browser's own inflater, off the page's thread: a promise of a Blob of them.
+export const unpacked = (id) =>
+  new Response(
+    new Blob([packed(id)]).stream().pipeThrough(new DecompressionStream('deflate-raw')),
+  ).blob();
+
+// Unpacked at once, where it is asked for as it is read: a language's words, the QR decoder.
+export const unpack = (id) => inflateSync(packed(id));
+
+// The program's WebAssembly, unpacked and compiled once, begun by the page's first script: it
+// compiles while the page's modules are unpacked and run, and their poll then waits for nothing.
+export const program = () =>
+  (globalThis.agepollprogram ??= unpacked('agepoll-wasm')
+    .then((wasm) => wasm.arrayBuffer())
+    .then((bytes) => WebAssembly.compile(bytes)));
 
 // Whether the page's last bytes have come: those that it holds after all that its poll needs (its
 // other languages' words, its QR decoder); and `then` run once they have, at once where they had.

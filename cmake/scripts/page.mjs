@@ -182,6 +182,44 @@ const size = {
   LASTPERSON: probe._persons() - 1,
 };
 
+// The markup's words in English, written in as the page's start words them (web/render.js), which
+// then changes nothing in a page that opens in English: its words are laid out before its scripts
+// have come, and once. Each element's `data-t` its text, whose {placeholders} are its parts or its
+// data; `data-t-label` its aria-label and `data-t-title` its title.
+function worded(markup) {
+  const { t } = english;
+  const text = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+  const attribute = (s) => text(s).replace(/"/g, '&quot;');
+  const data = (attrs) =>
+    Object.fromEntries(
+      [...attrs.matchAll(/\sdata-([a-z-]+)="([^"&]*)"/g)].map(([, name, value]) => [
+        name.replace(/-([a-z])/g, (_, c) => c.toUpperCase()),
+        value,
+      ]),
+    );
+  const element = /<([a-z][a-z0-9]*)\b([^>]*\sdata-t="[^"]*"[^>]*)>([^]*?)<\/\1>/g;
+  const word = (all, tag, attrs, inner) => {
+    if (new RegExp(`<${tag}\\b`).test(inner)) fail(`a <${tag}> with its words holds another`);
+    const parts = new Map(
+      [...inner.matchAll(/<([a-z][a-z0-9]*)\b[^>]*\sdata-part="(\w+)"[^>]*>[^]*?<\/\1>/g)].map(
+        (m) => [m[2], m[0].replace(element, word)],
+      ),
+    );
+    const { t: key, ...vars } = data(attrs);
+    const pieces = t(key, vars).split(/\{(\w+)\}/);
+    const made = pieces.map((p, k) => (k % 2 ? (parts.get(p) ?? text(`{${p}}`)) : text(p)));
+    return `<${tag}${attrs}>${made.join('')}</${tag}>`;
+  };
+  return markup
+    .replace(element, word)
+    .replace(/<[a-z][^>]*\sdata-t-(label|title)="([^"]*)"[^>]*>/g, (tag, which, key) => {
+      const name = which === 'label' ? 'aria-label' : 'title';
+      if (new RegExp(`\\s${name}=`).test(tag)) fail(`${tag} has its ${name} already`);
+      return tag.replace(/\s*\/?>$/, (end) => ` ${name}="${attribute(t(key))}"${end}`);
+    });
+}
+const english = await import(pathToFileURL(join(web, 'lang.js')).href);
+
 // The page with the poll's size in its words, and its own links, each of which must stand in it
 // once, in place of what they name: first with nothing in the script and the style, so that the
 // page around them is checked alone.
@@ -190,6 +228,7 @@ for (const [name, value] of Object.entries(size)) {
   if (!html.includes(name)) fail(`the page does not name ${name}`);
   html = html.replaceAll(name, String(value));
 }
+html = worded(html);
 const put = (what, by) => {
   if (html.split(what).length !== 2) fail(`not once in the page: ${what}`);
   html = html.replace(what, () => by);

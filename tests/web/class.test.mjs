@@ -237,33 +237,42 @@ const pasted = [ranked, contradiction, ranked, 'yyyy', yes, no, `%3Cimg%20src=x%
 // counts without a sender, where Eve's later link on her own line counts.
 const senders = ['Anna', 'Ben', 'Cleo', 'Dan', 'Eve', 'Eve', '', 'Finn', 'Finn'];
 
-test('by a paste: the links among a chat log, and the address holds them', async (t) => {
-  const page = await open(t);
-  await paste(page, chat);
-  const got = await shown(page);
-  held(got, {
-    name: 'pasted',
-    strings: [ranked, contradiction, ranked, no, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
-    counted: [ranked, contradiction, ranked, no, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
-    table: [
-      ['0', '0.833', '0.042', '0.896', '2 of 6 (33%)'],
-      ['1', '0.667', '0.208', '0.729', '2 of 6 (33%)'],
-      ['2', '0.5', '0.5', '0.5', '0 of 6 (0%)'],
-      ['3', '0.333', '0.75', '0.292', '1 of 6 (17%)'],
-      ['4', '0.167', '1', '0.083', '1 of 6 (17%)'],
-    ],
-    status:
-      '6 students. An earlier link was replaced by a later one of the same student: Eve. A ' +
-      "link stood in a message whose sender the page could not tell: it counts without a sender's name. " +
-      '1 link with fewer than 20 answers was left out: Dan: 4 of 20 answers.',
+// Read at once, as the page opens, or by one of its helpers once they stand ready.
+for (const [way, helped] of [
+  ['by a paste', false],
+  ["by a paste read by the page's helpers", true],
+]) {
+  test(`${way}: the links among a chat log, and the address holds them`, async (t) => {
+    const page = await open(t);
+    if (helped) {
+      await page.wait(() => document.documentElement.dataset.helpers, undefined, 'a helper ready');
+    }
+    await paste(page, chat);
+    const got = await shown(page);
+    held(got, {
+      name: 'pasted',
+      strings: [ranked, contradiction, ranked, no, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
+      counted: [ranked, contradiction, ranked, no, `%3Cimg%20src=x%3E${ranked}`, `Y${ranked}`],
+      table: [
+        ['0', '0.833', '0.042', '0.896', '2 of 6 (33%)'],
+        ['1', '0.667', '0.208', '0.729', '2 of 6 (33%)'],
+        ['2', '0.5', '0.5', '0.5', '0 of 6 (0%)'],
+        ['3', '0.333', '0.75', '0.292', '1 of 6 (17%)'],
+        ['4', '0.167', '1', '0.083', '1 of 6 (17%)'],
+      ],
+      status:
+        '6 students. An earlier link was replaced by a later one of the same student: Eve. A ' +
+        "link stood in a message whose sender the page could not tell: it counts without a sender's name. " +
+        '1 link with fewer than 20 answers was left out: Dan: 4 of 20 answers.',
+    });
+    assert.equal(
+      got.hash,
+      `#class=${[...pasted, `Y${ranked}`, ''].join(',')}&names=${senders.join(',')}&read=${',,,,,,u,,'}`,
+    );
+    assert.equal(await page.focused(), 'class-title');
+    assert.deepEqual(await page.errors(), []);
   });
-  assert.equal(
-    got.hash,
-    `#class=${[...pasted, `Y${ranked}`, ''].join(',')}&names=${senders.join(',')}&read=${',,,,,,u,,'}`,
-  );
-  assert.equal(await page.focused(), 'class-title');
-  assert.deepEqual(await page.errors(), []);
-});
+}
 
 test('a name with half an emoji, as a chat may cut it, is kept with the class', async (t) => {
   const page = await open(t);

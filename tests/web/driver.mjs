@@ -120,6 +120,14 @@ function watch() {
   };
 }
 
+// Until the page has started, and takes its keys: it runs its modules once it has unpacked them,
+// which may come after its load, where a navigation ends. `evaluate(fn)` runs `fn` in the page.
+const started = (evaluate) =>
+  until(
+    () => evaluate(() => document.documentElement.dataset.started !== undefined),
+    'the page to start',
+  );
+
 // In the page: the boxes of what `selector` finds and is drawn.
 function boxes(selector) {
   return [...document.querySelectorAll(selector)]
@@ -274,6 +282,7 @@ async function puppeteer() {
       await tab.evaluateOnNewDocument(watch);
       if (init) await tab.evaluateOnNewDocument(init);
       await tab.goto(url);
+      await started((fn) => tab.evaluate(fn));
       const keys = tab.keyboard;
       return page({
         eval: (fn, arg) => tab.evaluate(fn, arg),
@@ -289,7 +298,10 @@ async function puppeteer() {
         up: (key) => keys.up(key),
         tap: (x, y) => tab.touchscreen.tap(x, y),
         click: (x, y) => tab.mouse.click(x, y),
-        reload: () => tab.reload(),
+        reload: async () => {
+          await tab.reload();
+          await started((fn) => tab.evaluate(fn));
+        },
         // The seconds that the page's own thread has spent on its tasks since it opened.
         busy: async () => (await tab.metrics()).TaskDuration,
         screenshot: async () => Buffer.from(await tab.screenshot({ type: 'png' })),
@@ -431,6 +443,7 @@ async function webkit() {
         if ('error' in got) throw new Error(got.error);
         return got.value;
       };
+      await started(run);
       const pointer = (x, y) => {
         const mouse = new input.Pointer('mouse', input.Pointer.Type.MOUSE);
         return actions()
@@ -459,6 +472,7 @@ async function webkit() {
         reload: async () => {
           await driver.navigate().refresh();
           await driver.executeScript(watch);
+          await started(run);
         },
         // One window for every page, as the engine has it: what a page kept in its storage is
         // cleared with it, so that the next page starts as in a browser of its own.

@@ -4,6 +4,7 @@
 // code opening the page in the teacher's language on a phone of another; and the workbook's
 // headers in the language, the CSV's in English.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import {
   downloaded,
   haslocale,
@@ -282,6 +283,26 @@ for (const lang of rooms) {
     },
   );
 }
+
+// A page on a slow network is shown as it comes, before its scripts: in English, with the words
+// that it shows once they have run, each text, label and title.
+test('the page before its scripts: its words in English, as its start leaves them', async (t) => {
+  const page = await open(t, { language: 'en-US' });
+  await page.wait(ready, undefined, 'the first question');
+  const [before, after] = await page.eval(
+    (sent) => {
+      const words = (doc) =>
+        [
+          ['[data-t]', (node) => node.textContent],
+          ['[data-t-label]', (node) => node.getAttribute('aria-label')],
+          ['[data-t-title]', (node) => node.title],
+        ].flatMap(([selector, word]) => [...doc.querySelectorAll(selector)].map(word));
+      return [words(new DOMParser().parseFromString(sent, 'text/html')), words(document)];
+    },
+    readFileSync(process.env.AGEPOLL_WEB_PAGE, 'utf8'),
+  );
+  assert.deepEqual(before, after);
+});
 
 // The switch, by a student whose browser asks for German: the page in French, kept after a
 // reload; Hand out, from a teacher's laptop in French, opens the page in French on a phone
