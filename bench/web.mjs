@@ -23,7 +23,8 @@ import { gzipSync } from 'node:zlib';
 
 const file = resolve(process.argv[2] ?? 'build-web/agepoll.html');
 // Another build of the page, such as an earlier commit's, measured beside it where named, each
-// engine's figures for one page and then the other's:
+// engine's figures for one page and then the other's, each page opened as it loads (not once it
+// says it has started, as an earlier build does not):
 //   AGEPOLL_AGAINST=other/agepoll.html node bench/web.mjs
 const against = process.env.AGEPOLL_AGAINST ? resolve(process.env.AGEPOLL_AGAINST) : null;
 const runs = Number(process.argv[3] ?? 20);
@@ -276,7 +277,7 @@ async function measure() {
     const took = [];
     for (let r = 0; r < Math.min(runs, 5); r++) {
       const network = { bits: 2e6, latency: 100 };
-      const page = await browser.open({ url: server.url, slower: 6, network });
+      const page = await browser.open({ url: server.url, slower: 6, network, started: false });
       took.push(await page.wait(first));
       await page.close();
     }
@@ -291,7 +292,7 @@ async function measure() {
       keys = [],
       pictures = [];
     for (let r = 0; r < runs; r++) {
-      const page = await browser.open({ url, slower });
+      const page = await browser.open({ url, slower, started: false });
       starts.push(await page.wait(first));
       const times = await page.eval(answer);
       keys.push(...times.screen);
@@ -301,7 +302,7 @@ async function measure() {
     if (slower > 1) {
       // Where the time to the first question goes: the page's file read and parsed (its script
       // and the program's WebAssembly among it), the first paint, the first question.
-      const page = await browser.open({ url, slower });
+      const page = await browser.open({ url, slower, started: false });
       const at = await page.wait(first);
       const parts = await page.eval(() => {
         const [nav] = performance.getEntriesByType('navigation');
@@ -335,7 +336,7 @@ async function measure() {
     );
     const took = [];
     for (let r = 0; r < times; r++) {
-      const page = await browser.open({ url });
+      const page = await browser.open({ url, started: false });
       await page.wait(first);
       took.push(await page.eval(showclass, linked(strings)));
       if (count === 40) presented.push(...(await page.eval(steps)));
@@ -360,7 +361,7 @@ async function measure() {
     kept = [],
     sheets = [];
   for (let r = 0; r < 5; r++) {
-    const page = await browser.open({ url });
+    const page = await browser.open({ url, started: false });
     await page.wait(first);
     shown.push(await page.eval(showclass, chat));
     kept.push(await page.eval(download, '#download'));
@@ -380,7 +381,7 @@ async function measure() {
     const took = [],
       longest = [];
     for (let r = 0; r < 3; r++) {
-      const page = await browser.open({ url, slower: 4 });
+      const page = await browser.open({ url, slower: 4, started: false });
       await page.wait(first);
       // Pasted a second after the page has shown its first question, as a teacher pastes at the
       // soonest: the page is idle before, and makes ready what a class's view needs.
@@ -406,6 +407,7 @@ async function measure() {
     for (let r = 0; r < 3; r++) {
       const page = await browser.open({
         url: `${url}#class=${Array(count).fill(ranked).join(',')}`,
+        started: false,
       });
       took.push(
         await page.wait(
@@ -442,7 +444,7 @@ async function measure() {
       added = [],
       shares = [];
     for (let r = 0; r < 3; r++) {
-      const page = await browser.open({ url, slower });
+      const page = await browser.open({ url, slower, started: false });
       await page.wait(first);
       const got = page.eval(scanned, { rows, width, height, copied });
       if (slower > 1) {
@@ -475,15 +477,15 @@ async function measure() {
     opened = [],
     few = [];
   for (let r = 0; r < 5; r++) {
-    let page = await browser.open({ url });
+    let page = await browser.open({ url, started: false });
     await page.wait(first);
     few.push(await page.eval(showclass, linked(thousand.slice(0, 40))));
     await page.close();
-    page = await browser.open({ url });
+    page = await browser.open({ url, started: false });
     await page.wait(first);
     pasted.push(await page.eval(showclass, linked(thousand)));
     await page.close();
-    page = await browser.open({ url: `${url}#class=${thousand.join(',')}` });
+    page = await browser.open({ url: `${url}#class=${thousand.join(',')}`, started: false });
     opened.push(
       await page.wait(
         () => document.getElementById('class').dataset.drawn !== undefined && performance.now(),
@@ -497,7 +499,7 @@ async function measure() {
       `${ms(pasted)}, opened from its address ${ms(opened)} (aim: ${aim} ms); ` +
       `${each.toFixed(0)} µs a student; medians of 5`,
   );
-  const page = await browser.open({ url: `${url}#answers=${ranked}` });
+  const page = await browser.open({ url: `${url}#answers=${ranked}`, started: false });
   await page.wait(() => document.getElementById('screen').textContent.includes('Press any'));
   const backs = await page.eval(back, ranked);
   await page.close();

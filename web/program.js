@@ -194,11 +194,11 @@ function followed({ keys, written, length, waits, over, persons }) {
   return poll;
 }
 
-// One student's answers replayed by `replayed` (a replayer's): the student, whether its string
-// could be decoded, what went wrong where the program could not run it, the letters it took as
+// One student's string of answers `raw` replayed by `replayed` (a replayer's): whether it could
+// be decoded, what went wrong where the program could not run it, the letters it took as
 // answers, whether the poll was complete, the degrees it ended with and, if complete, its table.
-function replayone(replayed, student) {
-  const bytes = keys(student.raw);
+function answered(replayed, raw) {
+  const bytes = keys(raw);
   let poll;
   try {
     poll = followed(replayed([...(bytes ?? [])]));
@@ -207,7 +207,6 @@ function replayone(replayed, student) {
     poll = { ...begun(), failed: String(error.message ?? error) };
   }
   return {
-    ...student,
     decodable: bytes !== null,
     failed: poll.failed,
     letters: letters(poll),
@@ -216,6 +215,8 @@ function replayone(replayed, student) {
     table: poll.table,
   };
 }
+// The run of one student: the student, with what their answers came to.
+const replayone = (replayed, student) => ({ ...student, ...answered(replayed, student.raw) });
 
 // Each of these students' answers replayed in turn, and `ran(runs)` given their runs a slice at a
 // time, which gives false once the runs are no longer wanted: by the page's `helpers` where they
@@ -317,10 +318,13 @@ export function helpers(compiled, url, readied) {
     for (let k = 0; k < students.length; k += size) {
       const some = students.slice(k, k + size);
       batch.chunks.push(
-        new Promise((done) => {
+        new Promise((resolve) => {
+          // A helper is given the students' answers alone, and gives what they came to.
+          const done = (answers) =>
+            resolve(answers && some.map((s, k) => ({ ...s, ...answers[k] })));
           const failed = () =>
-            replayer(compiled).then((r) => done(some.map((s) => replayone(r, s))));
-          queue.push({ batch, asked: { students: some }, done, failed });
+            replayer(compiled).then((r) => resolve(some.map((s) => replayone(r, s))));
+          queue.push({ batch, asked: { raws: some.map((s) => s.raw) }, done, failed });
         }),
       );
     }
@@ -348,16 +352,26 @@ export function serve() {
   async function answer(data) {
     if (data.module) {
       replayed = await replayer(Promise.resolve(data));
-      // Warmed by polls of its own, answered in turn as 64 students might, so that a class's
-      // first chunk runs as fast as its last: a cold helper takes five times as long.
-      for (let k = 0; k < 64; k++) {
+      // Warmed by a class of its own, 64 students' answers sent as the chats and mail that
+      // teachers paste send them, read and replayed: a cold helper reads and replays a class's
+      // first students five times slower than its last.
+      const lines = Array.from({ length: 64 }, (_, k) => {
         const raw = Array.from({ length: 20 }, (_, q) => (((k * 40503) >> q) & 1 ? 'y' : 'n'));
-        replayone(replayed, { raw: raw.join('') });
-      }
+        const link = `https://example.org/agepoll.html#answers=${raw.join('')}`;
+        const at = `09:${String(k % 60).padStart(2, '0')}`;
+        return [
+          `24/12/2026, ${at} - Student ${k}: ${link}`,
+          `[24/12/2026, ${at}] Student ${k}: ${link}`,
+          `From: Student ${k} <student${k}@example.org>\nSent: 24 December 2026 ${at}\n${link}\n`,
+          `Student ${k}\n${at}\n${link}\n`,
+        ][k % 4];
+      });
+      const { students } = await read(lines.join('\n'), [], seats);
+      for (const { raw } of students) answered(replayed, raw);
       return { ready: true };
     }
     if (data.text !== undefined) return { answer: await read(data.text, [], seats) };
-    return { answer: data.students.map((student) => replayone(replayed, student)) };
+    return { answer: data.raws.map((raw) => answered(replayed, raw)) };
   }
   // A failure thrown again in a task of its own, as the worker's error, which lets it go.
   self.onmessage = ({ data }) =>

@@ -182,6 +182,7 @@ const size = {
   LASTPERSON: probe._persons() - 1,
 };
 
+const english = await import(pathToFileURL(join(web, 'lang.js')).href);
 // The markup's words in English, written in as the page's start words them (web/render.js), which
 // then changes nothing in a page that opens in English: its words are laid out before its scripts
 // have come, and once. Each element's `data-t` its text, whose {placeholders} are its parts or its
@@ -218,7 +219,6 @@ function worded(markup) {
       return tag.replace(/\s*\/?>$/, (end) => ` ${name}="${attribute(t(key))}"${end}`);
     });
 }
-const english = await import(pathToFileURL(join(web, 'lang.js')).href);
 
 // The page with the poll's size in its words, and its own links, each of which must stand in it
 // once, in place of what they name: first with nothing in the script and the style, so that the

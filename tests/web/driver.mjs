@@ -122,6 +122,8 @@ function watch() {
 
 // Until the page has started, and takes its keys: it runs its modules once it has unpacked them,
 // which may come after its load, where a navigation ends. `evaluate(fn)` runs `fn` in the page.
+// A page is opened so unless with `started: false`, as it loads: one that never says it started,
+// as an earlier build of it.
 const started = (evaluate) =>
   until(
     () => evaluate(() => document.documentElement.dataset.started !== undefined),
@@ -242,6 +244,7 @@ async function puppeteer() {
       camera = null,
       language,
       network = null,
+      started: waits = true,
     } = {}) {
       // A camera: a video file that Chromium's fake camera plays, and whether the page may use it.
       const context = await (await browser(scheme, camera, language)).createBrowserContext();
@@ -282,7 +285,7 @@ async function puppeteer() {
       await tab.evaluateOnNewDocument(watch);
       if (init) await tab.evaluateOnNewDocument(init);
       await tab.goto(url);
-      await started((fn) => tab.evaluate(fn));
+      if (waits) await started((fn) => tab.evaluate(fn));
       const keys = tab.keyboard;
       return page({
         eval: (fn, arg) => tab.evaluate(fn, arg),
@@ -406,7 +409,13 @@ async function webkit() {
       const { driver } = await session('light');
       return (await driver.getCapabilities()).get('browserVersion');
     },
-    async open({ url, viewport = { width: 1280, height: 720 }, scheme = 'light', language } = {}) {
+    async open({
+      url,
+      viewport = { width: 1280, height: 720 },
+      scheme = 'light',
+      language,
+      started: waits = true,
+    } = {}) {
       const { driver } = await session(scheme, language);
       await driver.manage().setTimeouts({ script: patience });
       // The window's size less what its frame takes is the page's.
@@ -443,7 +452,7 @@ async function webkit() {
         if ('error' in got) throw new Error(got.error);
         return got.value;
       };
-      await started(run);
+      if (waits) await started(run);
       const pointer = (x, y) => {
         const mouse = new input.Pointer('mouse', input.Pointer.Type.MOUSE);
         return actions()
