@@ -380,7 +380,7 @@ async function measure() {
     ).join('\n');
     const took = [],
       longest = [];
-    for (let r = 0; r < 3; r++) {
+    for (let r = 0; r < Math.min(runs, 7); r++) {
       const page = await browser.open({ url, slower: 4, started: false });
       await page.wait(first);
       // Pasted a second after the page has shown its first question, as a teacher pastes at the
@@ -467,7 +467,9 @@ async function measure() {
         `${share}, a code in view to its student added ${ms(added)} (aim: 300 ms; medians of 3)`,
     );
   }
-  // A class of 1,000, pasted and opened from its address.
+  // A class of 1,000, pasted a second after the first question, as a teacher pastes at the
+  // soonest, and opened from its address.
+  const idle = () => new Promise((done) => setTimeout(done, 1000));
   const thousand = Array.from(
     { length: 1000 },
     (_, k) => [ranked, 'y'.repeat(20), 'ynynnynynynyynnyynny'][k % 3],
@@ -479,10 +481,12 @@ async function measure() {
   for (let r = 0; r < 5; r++) {
     let page = await browser.open({ url, started: false });
     await page.wait(first);
+    await idle();
     few.push(await page.eval(showclass, linked(thousand.slice(0, 40))));
     await page.close();
     page = await browser.open({ url, started: false });
     await page.wait(first);
+    await idle();
     pasted.push(await page.eval(showclass, linked(thousand)));
     await page.close();
     page = await browser.open({ url: `${url}#class=${thousand.join(',')}`, started: false });
@@ -495,7 +499,7 @@ async function measure() {
   }
   const each = ((median(pasted) - median(few)) * 1000) / 960;
   console.log(
-    `${engine}: a class of 1,000 pasted, from the click to the view drawn, ` +
+    `${engine}: a class of 1,000 pasted a second after the first question, from the click to the view drawn, ` +
       `${ms(pasted)}, opened from its address ${ms(opened)} (aim: ${aim} ms); ` +
       `${each.toFixed(0)} µs a student; medians of 5`,
   );

@@ -113,8 +113,9 @@ export function effects(compiled, views, update, helping) {
     // The language's rules and formats made, and the helpers for a class started, while the
     // page is idle, once it shows what it opened to: a question awaiting its key, or a class.
     if (state.poll?.settled || state.class) {
-      ready(() => Boolean(state.class && !state.class.tallied)); // not while its students run
-      nexttask('helpers', () => helping.start());
+      const running = () => Boolean(state.class && !state.class.tallied);
+      ready(running); // not while its students run
+      if (!running()) nexttask('helpers', () => helping.start()); // nor the helpers' start
     }
     if (asked.fullscreen === true) {
       views.present.enter().then((full) => update('fullscreen', full));
