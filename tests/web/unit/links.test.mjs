@@ -187,6 +187,15 @@ test("a poll's link with its student's name and moment, and nothing after it tha
 test('a moment as a link writes it, and what is no moment', () => {
   assert.equal(stamp(christmas), '20261224T091922Z');
   assert.equal(stamp(null), '');
+  for (const [ms, text] of [
+    [Date.UTC(2027, 0, 3, 4, 5, 6), '20270103T040506Z'],
+    [Date.UTC(1969, 6, 20, 20, 17, 40, 500), '19690720T201740Z'],
+    [Date.UTC(999, 11, 31, 23, 59, 59), '09991231T235959Z'],
+    [Date.UTC(1000, 0, 1), '10000101T000000Z'],
+    [Date.UTC(9999, 11, 31, 23, 59, 59, 999), '99991231T235959Z'],
+  ]) {
+    assert.equal(stamp(ms), text, text);
+  }
   for (const text of ['20261224T091922Z', '20000229T000000Z']) {
     assert.equal(stamp(unstamp(text)), text);
   }
