@@ -6,7 +6,7 @@
 // `failed(why)`, why it cannot show ('insecure', 'refused', 'none', 'busy' or 'failed'); and
 // `read(text)`, each code's text once while it stays in view, again once it has been out of view
 // a while. Its camera is stopped, every track ended, when it is told to stop.
-import { unpack, whole } from './unpack.js';
+import { last, whole } from './unpack.js';
 
 const gone = 1500; // ms out of view after which a code held up again is read again
 const widest = 1280; // the frame read is no wider: a code held up fills enough of it
@@ -43,11 +43,11 @@ function framereader() {
   };
 }
 
-// The decoder's source with the frame reader after it, unpacked once, when first asked for.
+// The decoder's source with the frame reader after it, once, when first asked for.
 let decoder = null;
 function decoderworker() {
   decoder ??= URL.createObjectURL(
-    new Blob([unpack('agepoll-decoder'), `;(${framereader})();`], {
+    new Blob([last('agepoll-decoder'), `;(${framereader})();`], {
       type: 'text/javascript',
     }),
   );

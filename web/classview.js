@@ -9,7 +9,7 @@ import { localaddress, polladdress } from './links.js';
 import { large, t, using } from './lang.js';
 import { largest, layouts, person } from './person.js';
 import { csv, csvname } from './csv.js';
-import { celllength, xlsx, xlsxname } from './xlsx.js';
+import { celllength } from './sheet.js';
 import { fill, placed, save, say, tablehead, tablerow } from './dom.js';
 import { slices, turn } from './later.js';
 import { pastebox } from './pastebox.js';
@@ -51,9 +51,14 @@ export function classview(section, { present, add, remove, own, scan, edited }) 
   saver.addEventListener('click', () =>
     save(csvname, 'text/csv', csv(drawn, drawn.persons.length)),
   );
-  sheeter.addEventListener('click', () =>
-    save(xlsxname, xlsxtype, xlsx(drawn, drawn.persons.length, using())),
-  );
+  // The workbook's writer and its zip are the page's only when first asked for: a poll's start
+  // need not wait for them.
+  sheeter.addEventListener('click', () => {
+    const shown = drawn;
+    import('./xlsx.js').then(({ xlsx, xlsxname }) =>
+      save(xlsxname, xlsxtype, xlsx(shown, shown.persons.length, using())),
+    );
+  });
   find('own').addEventListener('click', own);
   find('class-scan').addEventListener('click', () => scan('class'));
   find('add').addEventListener('click', () => more.links(were).then(add));

@@ -2,11 +2,11 @@
 // locale at once, and its words packed in the page's last bytes, after all that the poll needs,
 // so that a poll in English starts before they have come. The page's build puts one of these in
 // place of each catalogue (lang/*.js), and its words in that element; the words of all six are
-// unpacked together, when one of them is first read. Until the page's last bytes have come, a
+// read together, when one of them is first read. Until the page's last bytes have come, a
 // language's words are English's: the start, and a language chosen, wait for them (start.js,
 // with `whole`).
 import en from './lang/en.js';
-import { iswhole, unpack } from './unpack.js';
+import { iswhole, last } from './unpack.js';
 
 let all = null; // each language's words, by its tag
 
@@ -16,7 +16,7 @@ export const later = (head) =>
     enumerable: true,
     get() {
       if (!iswhole()) return en.words;
-      all ??= JSON.parse(new TextDecoder().decode(unpack('agepoll-languages')));
+      all ??= JSON.parse(last('agepoll-languages'));
       Object.defineProperty(head, 'words', { value: all[head.lang], enumerable: true });
       return head.words;
     },

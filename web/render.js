@@ -26,13 +26,14 @@ function worded(doc) {
       [...node.querySelectorAll(':scope > [data-part]')].map((p) => [p.dataset.part, p]),
     );
     const used = new Set();
-    const made = placed(t(node.dataset.t, node.dataset), (name) => {
-      const part = parts.get(name);
-      const again = used.has(name);
-      used.add(name);
-      return again ? part?.cloneNode(true) : part;
-    });
-    if (!holds(node, made)) node.replaceChildren(...made);
+    node.replaceChildren(
+      ...placed(t(node.dataset.t, node.dataset), (name) => {
+        const part = parts.get(name);
+        const again = used.has(name);
+        used.add(name);
+        return again ? part?.cloneNode(true) : part;
+      }),
+    );
     const own = node.dataset.own;
     if (own && using() !== english && node.textContent.replace(/\u00ad/g, '') !== own) {
       node.append(
@@ -46,31 +47,9 @@ function worded(doc) {
     }
   }
   for (const node of doc.querySelectorAll('[data-t-label]')) {
-    const label = t(node.dataset.tLabel);
-    if (node.getAttribute('aria-label') !== label) node.setAttribute('aria-label', label);
+    node.setAttribute('aria-label', t(node.dataset.tLabel));
   }
-  for (const node of doc.querySelectorAll('[data-t-title]')) {
-    const title = t(node.dataset.tTitle);
-    if (node.title !== title) node.title = title;
-  }
-}
-// Whether `node` holds just what `made` would make it hold: the page's build words its markup in
-// English, and a page that opens in English is then laid out once, not again with the same words.
-function holds(node, made) {
-  const want = made.reduce((all, m) => {
-    if (typeof m === 'string' && typeof all.at(-1) === 'string') all.push(all.pop() + m);
-    else if (m !== '') all.push(m);
-    return all;
-  }, []);
-  const have = node.childNodes;
-  return (
-    want.length === have.length &&
-    want.every((m, k) =>
-      typeof m === 'string'
-        ? have[k].nodeType === Node.TEXT_NODE && have[k].data === m
-        : m.isEqualNode(have[k]),
-    )
-  );
+  for (const node of doc.querySelectorAll('[data-t-title]')) node.title = t(node.dataset.tTitle);
 }
 
 export function page(doc, intents) {
@@ -90,13 +69,16 @@ export function page(doc, intents) {
     const offered = own ? [...builtin.filter((c) => c.lang !== own.lang), own] : builtin;
     const catalogue = offered.find((c) => c.lang === lang) ?? english;
     if (catalogue === spoken) return;
+    // The markup's words are English's as the page's build wrote them in: a page that opens in
+    // English is laid out once, not again with the same words.
+    const root = doc.documentElement;
+    const written = !spoken && catalogue === english && root.dataset.worded === 'en';
     spoken = catalogue;
     use(catalogue);
-    const root = doc.documentElement;
     // Each set only where it changes: set again, even as it was, the whole page is laid out anew.
     if (root.lang !== catalogue.lang) root.lang = catalogue.lang;
     if (root.dir !== catalogue.dir) root.dir = catalogue.dir;
-    worded(doc);
+    if (!written) worded(doc);
     const focused = doc.activeElement?.dataset?.lang;
     switcher.replaceChildren(
       ...offered.map((c) => {

@@ -9,6 +9,9 @@ import { nameof, sentby } from './tally.js';
 // the program's numbers.
 export const textcells = 3;
 
+// The most characters that one cell holds, in Excel: a longer text is cut there in the workbook.
+export const celllength = 32767;
+
 // The header row for `persons` persons, in the language of `catalogue`: the CSV's in English,
 // for the programs that read it by its headers, the workbook's in the page's language.
 export const headrow = (persons, catalogue = english) => [

@@ -1,7 +1,5 @@
 // The page's packed parts: bytes kept deflated, in base64, in an element of the page's own, as a
 // server that compresses nothing then sends them at a third of their weight.
-import { inflateSync } from 'fflate';
-
 const packed = (id) => {
   const text = document.getElementById(id).textContent;
   if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
@@ -17,9 +15,6 @@ export const unpacked = (id) =>
     new Blob([packed(id)]).stream().pipeThrough(new DecompressionStream('deflate-raw')),
   ).blob();
 
-// Unpacked at once, where it is asked for as it is read: a language's words, the QR decoder.
-export const unpack = (id) => inflateSync(packed(id));
-
 // The program's WebAssembly, unpacked and compiled once, begun by the page's first script: it
 // compiles while the page's modules are unpacked and run, and their poll then waits for nothing.
 export const program = () =>
@@ -27,10 +22,28 @@ export const program = () =>
     .then((wasm) => wasm.arrayBuffer())
     .then((bytes) => WebAssembly.compile(bytes)));
 
-// Whether the page's last bytes have come: those that it holds after all that its poll needs (its
-// other languages' words, its QR decoder); and `then` run once they have, at once where they had.
-export const iswhole = () => document.readyState !== 'loading';
+// The page's last bytes: those that it holds after all that its poll needs, its other languages'
+// words and its QR decoder. Once they have come, each is unpacked, and then read at once, as it
+// is asked for (`last(id)`, its text); `then` is run once they are, at once where they were.
+// Where they cannot be unpacked, the console says why, and the page goes on in English.
+const lastparts = ['agepoll-languages', 'agepoll-decoder'];
+const lastgot = {};
+let coming = null;
+export const iswhole = () => lastparts.every((id) => id in lastgot);
+export const last = (id) => lastgot[id];
 export function whole(then) {
-  if (iswhole()) then();
-  else document.addEventListener('DOMContentLoaded', then, { once: true });
+  if (iswhole()) return then();
+  coming ??= new Promise((come) => {
+    if (document.readyState !== 'loading') come();
+    else document.addEventListener('DOMContentLoaded', come, { once: true });
+  })
+    .then(() =>
+      Promise.all(
+        lastparts.map(async (id) => {
+          lastgot[id] = await (await unpacked(id)).text();
+        }),
+      ),
+    )
+    .catch((error) => console.error(error));
+  coming.then(then);
 }

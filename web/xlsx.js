@@ -3,14 +3,12 @@
 // equal to the one the program printed, so that a spreadsheet in any language opens it right.
 import { zipSync, strToU8 } from 'fflate';
 import { wellformed } from './links.js';
-import { headrow, studentrow, textcells } from './sheet.js';
+import { celllength, headrow, studentrow, textcells } from './sheet.js';
 import { english, words } from './lang.js';
 
 export const xlsxname = 'agepoll-class.xlsx';
 
-// The most characters that one cell holds, in Excel: a longer text is cut there, before a pair
-// of surrogates that the cut would part.
-export const celllength = 32767;
+// A text cut to what a cell holds, before a pair of surrogates that the cut would part.
 const cut = (t) =>
   t.length <= celllength ? t : t.slice(0, celllength - /[\ud800-\udbff]/.test(t[celllength - 1]));
 

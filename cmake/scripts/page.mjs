@@ -184,7 +184,7 @@ const size = {
 
 const english = await import(pathToFileURL(join(web, 'lang.js')).href);
 // The markup's words in English, written in as the page's start words them (web/render.js), which
-// then changes nothing in a page that opens in English: its words are laid out before its scripts
+// then words nothing in a page that opens in English: its words are laid out before its scripts
 // have come, and once. Each element's `data-t` its text, whose {placeholders} are its parts or its
 // data; `data-t-label` its aria-label and `data-t-title` its title.
 function worded(markup) {
@@ -212,6 +212,7 @@ function worded(markup) {
     return `<${tag}${attrs}>${made.join('')}</${tag}>`;
   };
   return markup
+    .replace(/<html\b[^>]*(?=>)/, (tag) => `${tag} data-worded="en"`) // for the page's start
     .replace(element, word)
     .replace(/<[a-z][^>]*\sdata-t-(label|title)="([^"]*)"[^>]*>/g, (tag, which, key) => {
       const name = which === 'label' ? 'aria-label' : 'title';

@@ -285,23 +285,27 @@ for (const lang of rooms) {
 }
 
 // A page on a slow network is shown as it comes, before its scripts: in English, with the words
-// that it shows once they have run, each text, label and title.
-test('the page before its scripts: its words in English, as its start leaves them', async (t) => {
+// that the page's switch writes in English, each text, label and title.
+test('the page before its scripts: its words in English, as its switch writes them', async (t) => {
   const page = await open(t, { language: 'en-US' });
   await page.wait(ready, undefined, 'the first question');
-  const [before, after] = await page.eval(
-    (sent) => {
+  for (const lang of ['de', 'en']) {
+    await press(page, `#lang [data-lang="${lang}"]`);
+    await page.wait((l) => document.documentElement.lang === l, lang, `the page in ${lang}`);
+  }
+  const [sent, switched] = await page.eval(
+    (html) => {
       const words = (doc) =>
         [
           ['[data-t]', (node) => node.textContent],
           ['[data-t-label]', (node) => node.getAttribute('aria-label')],
           ['[data-t-title]', (node) => node.title],
         ].flatMap(([selector, word]) => [...doc.querySelectorAll(selector)].map(word));
-      return [words(new DOMParser().parseFromString(sent, 'text/html')), words(document)];
+      return [words(new DOMParser().parseFromString(html, 'text/html')), words(document)];
     },
     readFileSync(process.env.AGEPOLL_WEB_PAGE, 'utf8'),
   );
-  assert.deepEqual(before, after);
+  assert.deepEqual(sent, switched);
 });
 
 // The switch, by a student whose browser asks for German: the page in French, kept after a
@@ -321,6 +325,7 @@ test('the switch kept on the device, and Hand out in the teacher’s language', 
   const laptop = await open(t, { url: address, language: 'en-US' });
   await laptop.wait(ready, undefined, 'the first question');
   await press(laptop, '#lang [data-lang="fr"]');
+  await laptop.wait(() => document.documentElement.lang === 'fr', undefined, 'the laptop in fr');
   await laptop.eval(() => (document.getElementById('gather').open = true));
   await press(laptop, '#handout-open');
   const [code] = await windowcodes(laptop);

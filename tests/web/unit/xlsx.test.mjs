@@ -10,9 +10,8 @@ import { fc, text as anytext } from './arbitrary.mjs';
 const { SaxesParser } = await load('saxes'); // skipped without it
 const { strFromU8, unzipSync } = await load('fflate');
 const { default: sheetjs } = await load('xlsx');
-const { celllength, xlsx, xlsxname } = await load(
-  new URL('../../../web/xlsx.js', import.meta.url).href,
-);
+const { xlsx, xlsxname } = await load(new URL('../../../web/xlsx.js', import.meta.url).href);
+const { celllength } = await load(new URL('../../../web/sheet.js', import.meta.url).href);
 
 // A student as the page counts them: their name, the letters and the table the program printed.
 const student = (name, answers = ranked) => ({
