@@ -321,7 +321,7 @@ export function helpers(compiled, url, readied) {
         new Promise((resolve) => {
           // A helper is given the students' answers alone, and gives what they came to.
           const done = (answers) =>
-            resolve(answers && some.map((s, k) => ({ ...s, ...answers[k] })));
+            resolve(answers && some.map((s, n) => ({ ...s, ...answers[n] })));
           const failed = () =>
             replayer(compiled).then((r) => resolve(some.map((s) => replayone(r, s))));
           queue.push({ batch, asked: { raws: some.map((s) => s.raw) }, done, failed });
