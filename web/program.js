@@ -33,11 +33,10 @@ function instance(module, { write, ...callbacks }, memory) {
   });
 }
 
-// The program's WebAssembly, its bytes compiled off the main thread where the browser can (or
-// compiled already, as the page's first script begins it), and the poll's size as the program
-// gives it: its number of persons and of questions.
-export async function compile(wasm) {
-  const module = wasm instanceof WebAssembly.Module ? wasm : await WebAssembly.compile(wasm);
+// The program's WebAssembly module, compiled (by the page's first script, off the main thread
+// where the browser can), with the poll's size as the program gives it: its number of persons
+// and of questions.
+export async function compile(module) {
   const probe = await instance(module, { write: () => {} });
   return {
     module,

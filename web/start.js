@@ -31,7 +31,7 @@ function begin() {
 
 function start(lang, own) {
   const state = initial({ name: kept('name'), lang, own });
-  // Unpacked and compiled in turn, so that a browser that can do neither is told so by the poll.
+  // Unpacked, compiled and probed in turn: a browser that can do none is told so by the poll.
   const compiled = program().then(compile);
 
   // An update, then the page drawn, then what the update asks done.

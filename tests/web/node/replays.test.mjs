@@ -17,7 +17,7 @@ const built = dirname(process.env.AGEPOLL_WEB_PAGE ?? '');
 process.env.AGEPOLL_PROGRAM_URL = pathToFileURL(join(built, 'agepoll.js')).href;
 register('./hooks.mjs', import.meta.url);
 const { compile, replayall, replayer, run } = await import('../../../web/program.js');
-const compiled = compile(readFileSync(join(built, 'agepoll.wasm')));
+const compiled = WebAssembly.compile(readFileSync(join(built, 'agepoll.wasm'))).then(compile);
 
 // A fresh instance's run of `keys`, to its end or its first wait with none left: all that it
 // wrote, the degrees it then holds, and how many of the keys it took.
