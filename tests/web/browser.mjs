@@ -65,8 +65,15 @@ export function test(name, ...rest) {
   }
 }
 
-let browser; // started for the first case that opens a page, and ended after the last
-after(async () => (await browser)?.close());
+// Started for the first case that opens a page, and ended after the last. A case that runs
+// after that, as one set after a wait at the top of its file does once the cases before it
+// were skipped, would start a browser that nothing ends: it fails instead.
+let browser;
+let ended = false;
+after(async () => {
+  ended = true;
+  await (await browser)?.close();
+});
 
 // What Present shows now, read from the rendered page: an SVG text's size is its font size
 // times the picture's scale.
@@ -147,6 +154,7 @@ export async function served(t, host = '127.0.0.1') {
 // The page opened in the engine for the test `t`, from disk unless another address is given,
 // and closed when the test ends, however it ends.
 export async function open(t, { url = pageurl(), ...options } = {}) {
+  if (ended) throw new Error('a case set after a wait at the top of its file: set it before');
   browser ??= launch();
   const page = await (await browser).open({ url, ...options });
   t.after(() => page.close());

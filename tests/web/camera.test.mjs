@@ -31,6 +31,10 @@ import {
 } from './browser.mjs';
 import { held, rows, standin, y4m } from './frames.mjs';
 
+// The files' readers, loaded before any case is set, as `open` asks.
+const { parse } = await load('csv-parse/sync');
+const { default: sheetjs } = await load('xlsx');
+
 // The page as the class's phones have it, served on the teacher's laptop, whatever folder the
 // page under test stands in: a student's link as their phone sent it, and so the code it shows,
 // of the size that a class's codes have.
@@ -269,9 +273,6 @@ test('a class of thirty held up one by one stands as it answered', async (t) => 
   const sorted = (all) => [...all].sort((a, b) => a[0].localeCompare(b[0]));
   assert.deepEqual(sorted(await listed(page)), sorted(students));
 });
-
-const { parse } = await load('csv-parse/sync');
-const { default: sheetjs } = await load('xlsx');
 
 // The CSV as Python's csv module reads it, strictly, as R and pandas users do.
 function python(bytes) {
