@@ -115,5 +115,4 @@ function start(lang, own) {
   window.addEventListener('hashchange', opened);
   window.addEventListener('popstate', opened);
   opened();
-  document.documentElement.dataset.started = ''; // for whoever waits for the page to take keys
 }

@@ -120,8 +120,9 @@ function watch() {
   };
 }
 
-// Until the page has started, and takes its keys: it runs its modules once it has unpacked them,
-// which may come after its load, where a navigation ends. `evaluate(fn)` runs `fn` in the page.
+// Until the page has started, and stands still, showing what it opened to: it runs its modules
+// once it has unpacked them, which may come after its load, where a navigation ends, and draws
+// its question once its program has compiled. `evaluate(fn)` runs `fn` in the page.
 // A page is opened so unless with `started: false`, as it loads: one that never says it started,
 // as an earlier build of it.
 const started = (evaluate) =>
