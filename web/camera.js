@@ -62,15 +62,15 @@ export function camera(video, { started, failed, read }) {
   let worker = null;
   let busy = false; // a frame is being read
   let handed = false; // frames are handed to the worker as they are, not copied here
-  let last = { text: null, when: 0 }; // the code in view, and when it was last seen
+  let inview = { text: null, when: 0 }; // the code in view, and when it was last seen
 
   function resulted({ data }) {
     busy = false;
     if (data.failed) handed = false;
     if (data.type !== 'qrResult' || !data.data || !stream) return;
     const now = performance.now();
-    const again = data.data === last.text && now - last.when < gone;
-    last = { text: data.data, when: now };
+    const again = data.data === inview.text && now - inview.when < gone;
+    inview = { text: data.data, when: now };
     if (!again) read(data.data);
   }
 
@@ -149,7 +149,7 @@ export function camera(video, { started, failed, read }) {
     for (const track of stream?.getTracks() ?? []) track.stop();
     stream = null;
     video.srcObject = null;
-    last = { text: null, when: 0 };
+    inview = { text: null, when: 0 };
     worker?.terminate();
     worker = null;
   }
