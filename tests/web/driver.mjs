@@ -63,10 +63,19 @@ export async function load(name) {
   }
 }
 
-// Everything a test starts is ended when it ends, however it ends.
+// Everything a test starts is ended when it ends, however it ends: each child, and each
+// browser's process group, which puppeteer starts and, ended by a signal, ends but for some.
 const children = new Set();
+const groups = new Set(); // their leaders' pids
 process.on('exit', () => {
   for (const child of children) child.kill('SIGKILL');
+  for (const leader of groups) {
+    try {
+      process.kill(-leader, 'SIGKILL');
+    } catch {
+      // ended already
+    }
+  }
 });
 for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.on(signal, () => process.exit(1));
 function start(command, args, options) {
@@ -187,6 +196,13 @@ async function puppeteer() {
     ? program('FIREFOX', ['firefox-esr', 'firefox'], 'Firefox not found')
     : program('CHROMIUM', ['chromium', 'chromium-browser'], 'Chromium not found');
   const browsers = {};
+  const launched = async (options) => {
+    const browser = await pptr.launch(options);
+    const leader = browser.process();
+    groups.add(leader.pid);
+    leader.on('exit', () => groups.delete(leader.pid));
+    return browser;
+  };
   // Firefox takes its colour scheme from a preference at launch: one browser a scheme. Chromium
   // takes a camera at launch: one browser a camera, which plays a video file as its picture and
   // is given to a page without asking, or, where it is not `allowed`, asked for, which a browser
@@ -194,7 +210,7 @@ async function puppeteer() {
   // A browser's languages, as its person set them, are the browser's own: one a language.
   const browser = (scheme, camera, language = 'en-US') => {
     const key = `${firefox ? scheme : camera ? `${camera.file} ${camera.allowed}` : 'any'} ${language}`;
-    browsers[key] ??= pptr.launch({
+    browsers[key] ??= launched({
       browser: firefox ? 'firefox' : 'chrome',
       executablePath: path,
       headless: true,
