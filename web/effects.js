@@ -118,8 +118,9 @@ export function effects(compiled, views, update, helping) {
       if (!running()) nexttask('helpers', () => helping.start()); // nor the helpers' start
     }
     // For whoever waits for the page to stand still: it shows what it opened to, drawn whole.
-    if (poll ? poll.settled || poll.failed : state.class?.tallied) {
-      document.documentElement.dataset.started = '';
+    const { dataset } = document.documentElement;
+    if (!('started' in dataset) && (poll ? poll.settled || poll.failed : state.class?.tallied)) {
+      dataset.started = '';
     }
     if (asked.fullscreen === true) {
       views.present.enter().then((full) => update('fullscreen', full));
